@@ -1,0 +1,23 @@
+#include "baker/Bake.h"
+
+#include "baker/Artwork.h"
+
+namespace baker {
+namespace {
+
+void addCopyJobs(Jobs& jobs, const Path& sources) {
+    for (const auto& files : {listFiles(sources / "shaders"), listFiles(sources / "stages", ".dat")})
+        for (const Path& file : files)
+            jobs.push_back(copyJob(file, "raw" / file.filename()));
+}
+
+} // namespace
+
+Jobs planBake(const Folders& folders) {
+    Artwork artwork(folders.sources);
+    Jobs jobs;
+    addCopyJobs(jobs, folders.sources);
+    return jobs;
+}
+
+} // namespace baker
