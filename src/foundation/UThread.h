@@ -61,6 +61,7 @@ protected:
 
 private:
     static void* _UThreadProc(void* self);
+    int join();
 
     std::optional<pthread_t> m_thread;
     void (*m_fn)(void*) = nullptr;

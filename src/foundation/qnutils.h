@@ -62,6 +62,7 @@ void gettime2(_timeData* time, long long milliseconds);
 // Text. Letter case is that of ASCII.
 
 bool iequals(std::string_view a, std::string_view b);
+bool istartsWith(std::string_view text, std::string_view prefix);
 /// The pieces between delimiters, empty ones included, but none after a final delimiter.
 std::vector<std::string> str_split(std::string_view text, char delimiter);
 /// These two append the pieces to `out`.
@@ -80,6 +81,8 @@ void xstrlor(std::string& text);
 
 // Files. A `name` is in the writable directory.
 
+/// The full path.
+std::string writablePath(std::string_view name);
 bool bExistFile(const std::string& fullPath);
 /// Replaces the file atomically. False, and logged, on any failure.
 bool saveFile(std::string_view name, std::string_view bytes);
