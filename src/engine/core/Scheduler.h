@@ -19,7 +19,7 @@ public:
     using Method = void (T::*)(float);
 
     struct Timing {
-        float interval = 0; ///< Seconds; 0 is every frame.
+        float interval = 0; ///< Seconds; 1/60 or less is every frame.
         bool once = false;
         bool paused = false;
     };
@@ -65,7 +65,8 @@ private:
         Key key;
         Timing timing;
         std::function<void(float)> fire;
-        float elapsed = 0;
+        double sinceFired = 0;
+        double counted = 0; ///< Towards the interval; keeps what the last firing was late by.
     };
 
     template <class T>

@@ -2,8 +2,11 @@
 
 #include "engine/core/Callback.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct HttpRequest {
     enum class Method { Get, Post };
@@ -49,5 +52,11 @@ public:
 
 private:
     class Worker;
-    std::unique_ptr<Worker> m_worker;
+
+    std::unique_ptr<Worker> m_worker; ///< Started by the first request that needs the network.
+    std::map<std::uint64_t, Handler> m_handlers;
+    std::vector<std::pair<std::uint64_t, HttpResponse>> m_refused;
+    std::uint64_t m_nextId = 0;
+    int m_connectTimeout = 30;
+    int m_readTimeout = 60;
 };

@@ -118,7 +118,7 @@ public:
 
     // Life in the running scene. An override calls its base, which passes the call on to the children.
 
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_presence != Presence::Absent; }
     virtual void onEnter();
     virtual void onEnterTransitionFinished();
     virtual void onExitTransitionStarted();
@@ -175,10 +175,14 @@ protected:
 private:
     friend class ActionRun;
 
+    enum class Presence { Absent, Entering, Present, Leaving };
+
     static Scheduler& scheduler();
     void setPaused(bool paused);
     void stepActions(float dt);
-    void forEachChild(void (Node::*event)(), bool (*isDue)(const Node&));
+    /// Brings a child to this node's presence, through each of the calls that lie between.
+    void bringAlong(Node& child);
+    void setPresence(Presence presence);
 
     Vec2 m_position{0, 0};
     Vec2 m_anchorPoint{0, 0};
@@ -202,8 +206,19 @@ private:
     int m_zOrder = 0;
     std::vector<RefPtr<Node>> m_children;
 
-    bool m_running = false;
-    bool m_transitionFinished = false;
+    Presence m_presence = Presence::Absent;
     bool m_paused = true;
     std::vector<std::shared_ptr<Action>> m_actions;
+    unsigned m_actionStops = 0;
+};
+
+/// Tells code that is running a node's actions whether a callback has stopped them meanwhile.
+class ActionRun {
+public:
+    explicit ActionRun(const Node& node) : m_node(node), m_stops(node.m_actionStops) {}
+    bool wasStopped() const { return m_node.m_actionStops != m_stops; }
+
+private:
+    const Node& m_node;
+    unsigned m_stops;
 };
