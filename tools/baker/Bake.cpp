@@ -1,6 +1,6 @@
 #include "baker/Bake.h"
 
-#include "baker/Artwork.h"
+#include "baker/Pictures.h"
 
 namespace baker {
 namespace {
@@ -16,6 +16,7 @@ void addCopyJobs(Jobs& jobs, const Path& sources) {
 Jobs planBake(const Folders& folders) {
     Artwork artwork(folders.sources);
     Jobs jobs;
+    addPictureJobs(jobs, artwork, folders.sources, folders.flags);
     addCopyJobs(jobs, folders.sources);
     return jobs;
 }
