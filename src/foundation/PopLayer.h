@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/QnLayer.h"
+#include "foundation/Dialog.h"
 
 #include <string_view>
 
@@ -10,10 +10,8 @@ class TouchSprite;
 
 /// The modal message box: a panel on a dimmed screen, with a message, up to three buttons and a close button.
 /// Any button, or the back key, runs its callback and closes the box. Positions are on the panel.
-class PopLayer : public QnLayer {
+class PopLayer : public Dialog {
 public:
-    using Handler = Callback<void()>;
-
     static constexpr Size defaultSize{672, 412};
     static constexpr float buttonY = 82;
     static constexpr std::string_view yesFrame = "common/bt_o.webp";
@@ -75,12 +73,6 @@ public:
 
     /// Runs if the box is destroyed without having been closed, unless its target went first.
     void setNoClickFunc(Handler handler) { m_noClickCallback = std::move(handler); }
-    /// Runs for the close button.
-    void setHideClickFunc(Handler handler) { m_hideCallback = std::move(handler); }
-
-    /// Closes the box without a callback.
-    void OnClick_Hide_End();
-    bool isClosed() const { return m_bClosed; }
 
     /// The back key counts as No and then as the close button, or as OK when that is hidden.
     void onKeyReleased(KeyCode key, Event* event) override;
@@ -91,20 +83,16 @@ private:
 
     TouchSprite* addAnswer(Answer answer, Source source, std::string_view normal, std::string_view selected,
                            Vec2 position, Handler handler);
-    bool closeOnTap(tagCLICK_EVENT_ID event, bool inside, std::string_view sound, const Handler& handler);
     bool yesCallBack(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside);
     bool noCallBack(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside);
     bool okCallBack(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside);
-    bool OnClick_Hide(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside);
 
     Size m_popSize;
     Node* m_panel = nullptr;
     TouchSprite* m_closeButton = nullptr;
     Label* m_messageLabel = nullptr;
-    bool m_bClosed = false;
     Handler m_yesCallback;
     Handler m_noCallback;
     Handler m_okCallback;
     Handler m_noClickCallback;
-    Handler m_hideCallback;
 };

@@ -48,6 +48,8 @@ public:
     void setDisabledImage(Node* image);
     /// A darker copy of the normal image.
     virtual void setSelectedImageAutoCreate();
+    /// A translucent copy of the normal image in this colour, as dialogs use.
+    void setSelectedImageTinted(Rgb tint);
     /// A grey copy of the normal image.
     virtual void setDisabledImageAutoCreate();
 
@@ -85,6 +87,8 @@ protected:
     /// Tells the callback, if the button takes touches just now, and returns its answer.
     bool report(Touch* touch, tagCLICK_EVENT_ID event, bool inside);
     Sprite* getNormalSprite() const { return dynamic_cast<Sprite*>(m_normalImage.get()); }
+    /// Null without a normal picture.
+    Sprite* copyNormalImage() const;
 
 private:
     bool takesTouches() const;

@@ -24,7 +24,6 @@ public:
     void removeFrame(const SpriteFrame* frame);
     void replaceFrame(const SpriteFrame* oldFrame, SpriteFrame* newFrame);
 
-    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, ClickCallBack callback) override;
     /// The image's picture replaces frame 0.
     void setNormalImage(Node* image) override;
     void setSelectedImageAutoCreate() override;
@@ -37,8 +36,6 @@ public:
     void onTouchEnded(Touch* touch, Event* event) override;
 
 private:
-    Sprite* copyNormalTexture() const;
-
     std::vector<RefPtr<SpriteFrame>> m_frames;
     int m_tileIndex = 0;
 };

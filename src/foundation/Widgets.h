@@ -1,5 +1,5 @@
 // What every screen is put together from. Each `add` function makes a node, places it on `parent` and
-// returns it. None returns null: a missing picture or font is logged and leaves an empty node.
+// returns it. None returns null: what is missing is logged, and an empty sprite or the system font stands in.
 #pragma once
 
 #include "engine/graphics/Label.h"
@@ -50,7 +50,7 @@ TouchSprite* addDimmer(Node* parent, ClickCallBack onClick = {}, int zOrder = 0)
 /// Undoes the UI scale, so that a full-screen node still covers the screen inside a scaled layer.
 void coverScreen(Node* node);
 
-/// Swells to `peak` in 0.35 s, rests 0.01 s and shrinks back to 1, for ever.
-ActionPtr pulseForever(float peak);
+/// Swells to the scale `peak` in 0.35 s, waits 0.01 s and shrinks back to `rest`, for ever.
+ActionPtr pulseForever(float peak, float rest = 1);
 /// One anticlockwise turn a second, for ever.
 ActionPtr spinForever();
