@@ -285,6 +285,7 @@ protected:
 
 private:
     void init();
+    void createGuides();
     bool mayAim(bool force) const;
     void clearShotFlags();
     void setStrikerOpacity(std::uint8_t opacity);

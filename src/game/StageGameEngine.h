@@ -39,7 +39,7 @@ public:
     void show_Item_heartPlusAni();
     void show_Item_heartMinusAni();
 
-    /// Puts out the warning light of the numbered man who is next to fall.
+    /// Shows a warning light on every numbered man but the one who is next to fall.
     void checkWhiteNumber();
     /// False for a numbered white man while one with a lower number is on the board.
     bool checkHoleInWhite(b2Body* ball) const;
@@ -76,9 +76,11 @@ private:
     void flashReturnedBall(Node& container) override;
 
     void addStageBlock(const _StageBlockData& block);
-    b2Body* addStageMan(const _StageCMData& man, int kind, const std::string& picture);
+    b2Body* addStageMan(const _StageCMData& man, int kind, const std::string& frame);
+    static void setHitPoints(_StageBlockData& block, int hp);
     void breakBlock(b2Body* block, const char* animation);
     void loseLifeInShot();
+    void showLostLife(Vec2 position);
     void takeHoleItem(int pocket);
     void onHeartArrived(Node* heart);
     void restoreBlock(const _StageBlockData& saved);
