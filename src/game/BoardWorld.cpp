@@ -338,9 +338,10 @@ bool BoardWorld::settleBalls() {
 }
 
 void BoardWorld::draw(Renderer& renderer, const Transform& sceneToWorld) {
-    const uint32 flags =
-        (m_settings.drawShapes ? b2Draw::e_shapeBit : 0) | (m_settings.drawJoints ? b2Draw::e_jointBit : 0) |
-        (m_settings.drawAABBs ? b2Draw::e_aabbBit : 0) | (m_settings.drawCOMs ? b2Draw::e_centerOfMassBit : 0);
+    const uint32 flags = (m_settings.drawShapes ? b2Draw::e_shapeBit : 0) |
+                         (m_settings.drawJoints ? b2Draw::e_jointBit : 0) |
+                         (m_settings.drawAABBs ? b2Draw::e_aabbBit : 0) |
+                         (m_settings.drawCOMs ? b2Draw::e_centerOfMassBit : 0);
     if (!m_bWorldReady || flags == 0)
         return;
     if (!m_debugDraw)

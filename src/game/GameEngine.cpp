@@ -50,7 +50,8 @@ void GameEngine::resetTeams() {
 
 void GameEngine::addStrikerAndResetTurns() {
     const Vec2 start = board::baselines[0].centre;
-    m_striker = addBall(start.x, start.y - board::bottom, board::strikerRadius, BALL_STRIKER, picture::striker);
+    m_striker =
+        addBall(start.x, start.y - board::bottom, board::strikerRadius, BALL_STRIKER, picture::striker);
     if (m_striker) {
         Node* container = ballData(m_striker)->m_sprite;
         m_strikerTouch = addTouchSprite(container, picture::striker, middleOf(container),

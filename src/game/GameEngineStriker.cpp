@@ -52,8 +52,8 @@ Node* containerOf(b2Body* striker) {
 
 void GameEngine::createGuides() {
     constexpr const char* ring = "gameui/striker_guideline_2.webp";
-    m_ghostRing = place(m_objectLayer, TiledSprite::createWithSpriteFrameName({ring, ring, ring, ring}), {0, 0},
-                        guideZOrder);
+    m_ghostRing = place(m_objectLayer, TiledSprite::createWithSpriteFrameName({ring, ring, ring, ring}),
+                        {0, 0}, guideZOrder);
     m_ghostRing->setScale(strikerSize / m_ghostRing->getContentSize().width);
     m_targetGuide = addGuideLine(m_objectLayer, "gameui/carrommen_guidline.webp");
     m_ghostGuide = addGuideLine(m_objectLayer, "gameui/ghost_guideline.webp");

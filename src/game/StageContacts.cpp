@@ -28,7 +28,8 @@ void floatAway(Node* node) {
 }
 
 void showPoints(Node* layer, long long points, int pocket) {
-    Label* label = addBitmapLabel(layer, "fonts/twfont.fnt", fmt::format("{:+}", points), board::pockets[pocket]);
+    Label* label =
+        addBitmapLabel(layer, "fonts/twfont.fnt", fmt::format("{:+}", points), board::pockets[pocket]);
     label->setScale(10.f / 11);
     label->setColor(points > 0 ? gainColour : lossColour);
     floatAway(label);

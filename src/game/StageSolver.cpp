@@ -29,7 +29,10 @@ struct Seating {
 
 /// By the set-up chosen in the menu.
 constexpr Seating classicSeatings[] = {
-    {2, {false, false}}, {2, {false, true}}, {4, {false, true, true, true}}, {4, {false, true, false, true}},
+    {2, {false, false}},
+    {2, {false, true}},
+    {4, {false, true, true, true}},
+    {4, {false, true, false, true}},
     {4, {false, false, false, false}},
 };
 
@@ -321,7 +324,8 @@ void StageSolver::exitState(int state) {
 // Questions
 
 bool StageSolver::isGameEndPorcess() const {
-    return m_bStopped || (m_state >= STATE_END_WAIT && m_state <= STATE_STOPPED && m_state != STATE_TIME_OVER);
+    return m_bStopped ||
+           (m_state >= STATE_END_WAIT && m_state <= STATE_STOPPED && m_state != STATE_TIME_OVER);
 }
 
 bool StageSolver::isGameStateControlOn() const {
