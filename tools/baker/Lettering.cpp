@@ -17,6 +17,7 @@ constexpr double lineHeight = 1.22 * em;
 // A text that is too wide is narrowed this far before it is made smaller.
 constexpr double narrowest = 0.86;
 constexpr double shrinkStep = 0.96;
+constexpr int unwrapped = -1;
 
 using TextLayout = Handle<PangoLayout, g_object_unref>;
 
@@ -60,17 +61,19 @@ double widthOf(PangoLayout* layout) {
 
 /// Breaks the lines for the largest scale at which they fit, and returns that scale.
 double fit(PangoLayout* layout, const Lettering& lettering) {
-    double scale = lettering.size / em;
+    double scale = lettering.size * lettering.language->zoom / em;
     if (lettering.maxWidth <= 0)
         return scale;
     if (lettering.maxHeight <= 0)
         return std::min(scale, lettering.maxWidth / narrowest / widthOf(layout));
     for (;; scale *= shrinkStep) {
-        const double room = lettering.maxWidth / narrowest / scale;
-        pango_layout_set_width(layout, int(room * PANGO_SCALE));
-        if (widthOf(layout) <= room &&
-            pango_layout_get_line_count(layout) * lineHeight * scale <= lettering.maxHeight)
-            return scale;
+        const double room = lettering.maxWidth / scale;
+        for (const int wrapAt : {unwrapped, int(room * PANGO_SCALE)}) {
+            pango_layout_set_width(layout, wrapAt);
+            if (widthOf(layout) * narrowest <= room &&
+                pango_layout_get_line_count(layout) * lineHeight * scale <= lettering.maxHeight)
+                return scale;
+        }
     }
 }
 
@@ -95,8 +98,9 @@ Outline outline(const Lettering& lettering) {
     const double width = widthOf(layout.get());
     const double scaleX = lettering.maxWidth > 0 ? std::min(scaleY, lettering.maxWidth / width) : scaleY;
 
-    Image pixel(1, 1);
-    const Canvas canvas(cairo_create(surfaceOver(pixel).get()));
+    // Unbounded, because Cairo drops glyphs that lie far outside a surface.
+    const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Canvas canvas(cairo_create(surface.get()));
     const int lines = pango_layout_get_line_count(layout.get());
     for (int i = 0; i < lines; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), i);

@@ -71,8 +71,8 @@ void addFlagJobs(Jobs& jobs, const Path& folder, const Drawing& stencil) {
         throw BakeError(folder, "holds no flags");
     for (const Path& file : files) {
         const std::string code = file.stem();
-        if (code.size() != 2)
-            continue; // a region or an organisation
+        if (code.size() != 2 || code == "zz")
+            continue; // a region, an organisation or the set's own template
         const std::string output = outputPath(sharedFolder, fmt::format("country/{}.webp", code));
         jobs.push_back({file, readFile(file) + stencil.inputs(), {output}, [=] {
                             const Image flag = renderSvgFile(file, stencil.width, stencil.height);

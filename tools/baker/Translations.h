@@ -14,6 +14,8 @@ struct Language {
     std::string_view folder;
     /// The font for what Lato lacks.
     std::string_view fallbackFont = "Noto Sans";
+    /// Makes up for a script whose letters look small beside Latin capitals.
+    double zoom = 1;
 };
 
 inline constexpr std::array<Language, 16> languages{{
@@ -27,8 +29,8 @@ inline constexpr std::array<Language, 16> languages{{
     {"tr", "tr"},
     {"id", "in"},
     {"vi", "vi"},
-    {"hi", "hi", "Noto Sans Devanagari"},
-    {"th", "th", "Noto Sans Thai"},
+    {"hi", "hi", "Noto Sans Devanagari", 1.06},
+    {"th", "th", "Noto Sans Thai", 1.1},
     {"ja", "ja", "Noto Sans CJK JP"},
     {"ko", "kor", "Noto Sans CJK KR"},
     {"zh-CN", "zh_cn", "Noto Sans CJK SC"},
