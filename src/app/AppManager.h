@@ -305,8 +305,8 @@ public:
     void setReviewOk(bool accepted);
     int getReviewPlayCnt() const;
     void setReviewPlayCnt(int count);
-    bool getCloudRest() const;
-    void setCloudRest(bool reset);
+    static bool getCloudRest();
+    static void setCloudRest(bool reset);
     bool getYoutubeShowOn() const;
     void setYoutubeShowOn(bool on);
     bool getVerIng() const;

@@ -2,20 +2,16 @@
 // nothing and gives false, 0 or "".
 #pragma once
 
-#include <json/value.h>
+#include "app/JsonObject.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
-#include <utility>
 
 // Game services
 
 /// The host's direct answer, or {"ret_code": "50001"} when it gave none that parses.
 Json::Value qnPlayGameMessage(const Json::Value& request);
-
-using JsonMembers = std::initializer_list<std::pair<const char*, Json::Value>>;
 
 /// {"cmd": cmd, members...}
 Json::Value makeCommand(const char* cmd, JsonMembers members = {});

@@ -4,12 +4,17 @@
 
 #include <string>
 
+class QnLayer;
+
 /// From the end of the launch sequence until shut-down.
 extern bool g_bAppInitEnd;
 /// The game went to the background and its music has not been resumed yet.
 extern bool g_pauseApp;
 /// The host lets the agreement screen start; see AppManager::checkAndroidAgree.
 extern bool continueAndroidAgree;
+
+/// The manager's main layer; null before launch, after shut-down and while no scene runs.
+QnLayer* runningMainLayer();
 
 /// Queues one game-service message: {"cmd", "ret_code", "rmsg"}. Any thread may call it, also before launch;
 /// after shut-down the message is dropped.

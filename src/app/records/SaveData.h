@@ -95,13 +95,15 @@ public:
     float getAppDataFloat(int main, int sub) const;
     void setAppDataFloat(int main, int sub, float value);
 
-    /// Gives an empty record a new player's gold, items and first stages.
-    void fillForNewPlayer();
+    /// Forgets everything, the save counter too, and gives a new player's gold, items and first stages.
+    void resetForNewPlayer();
 
     /// Takes a progress text only when its save counter is greater than this record's; says whether it did.
     bool setData(const std::string& json);
     bool setfromJsonString(const std::string& json) { return setData(json); }
     std::string toJsonStr() const;
+    /// The save counter of a progress text; 0 when the text is not one.
+    static std::int64_t counterOf(const std::string& json);
 
 private:
     int stageRecordCount(int mode, int level) const;
