@@ -36,6 +36,8 @@ class AppManager : public Ref, public QnPlayGameListener, public AppServices {
 public:
     // Life and shared state
 
+    static constexpr float frameSeconds = 1.0f / 60;
+
     /// Made on first use. Null once it has been purged, which happens after the last scene has gone.
     static AppManager* sharedAppManager();
     static void purgeSharedAppManager();
@@ -355,7 +357,6 @@ private:
 
     void initScale();
     void initClock();
-    void initStageCount();
     void initSaves();
     void initShaders();
 

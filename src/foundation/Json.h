@@ -48,10 +48,11 @@ public:
 
     /// This value written out again, on one line.
     std::string toJsonText() const;
+    /// Null when missing. Unlike the readers above, its own accessors throw on the wrong type.
+    const Json::Value& value() const;
 
 private:
     JsonValue child(const Json::Value* value) const;
-    const Json::Value& value() const;
 
     std::shared_ptr<const Json::Value> m_value;
 };
