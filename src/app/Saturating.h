@@ -19,7 +19,8 @@ T saturatingAdd(T a, std::type_identity_t<T> b) {
 inline int toHundredths(float value) {
     using Limits = std::numeric_limits<int>;
     const double scaled = value * 100.0f;
-    return std::isnan(scaled) ? 0 : static_cast<int>(std::clamp<double>(scaled, Limits::min(), Limits::max()));
+    return std::isnan(scaled) ? 0
+                              : static_cast<int>(std::clamp<double>(scaled, Limits::min(), Limits::max()));
 }
 
 inline float fromHundredths(int hundredths) {

@@ -21,6 +21,7 @@
 #include "services/CrossManager.h"
 #include "services/GdprManager.h"
 #include "services/MoreManager.h"
+#include "services/ServiceEntries.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ void setUpDisplay(Engine& engine) {
 
 /// English comes last, to fill the gaps of any other language.
 void addLanguagePaths(Files& files) {
-    for (const Language& language : {languageFor(VarList::getInstance()->getSVR_VAR_Language()), englishLanguage})
+    for (const Language& language :
+         {languageFor(VarList::getInstance()->getSVR_VAR_Language()), englishLanguage})
         files.addSearchPath(std::string(language.folder));
 }
 
@@ -111,6 +113,7 @@ GameApplication::~GameApplication() {
     if (!m_launched)
         return;
     g_bAppInitEnd = false;
+    closeServiceEntries();
     AppManager::purgeSharedAppManager();
     VarList::purgeSharedVarLIst();
     CrossManager::purgeCrossManager();
@@ -144,6 +147,7 @@ bool GameApplication::onLaunch() {
     if (manager.getPlayCnt() == 1)
         completeFirstLaunch(manager);
 
+    openServiceEntries();
     engine.replaceScene(makeFirstScene());
     g_bAppInitEnd = true;
     return true;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
-/// A host that records every call and answers as it is told. Methods go by name alone. Left to itself it has a
-/// network, its consent flow has ended, and everything else gives false, 0 or "".
+/// A host that records every call and answers as it is told. Methods go by name alone. Left to itself it has
+/// a network, its consent flow has ended, and everything else gives false, 0 or "".
 class FakeHost : public Host {
 public:
     struct Call {

@@ -45,9 +45,9 @@ void AppManager::prepareForLaunch() {
 
 AppManager::AppManager()
     : m_myInfo(makeRef<PlayerDataInfo>()), m_oppInfo(makeRef<PlayerDataInfo>()),
-      m_saveData(std::make_unique<SaveData>(m_stageCount)), m_saveInfoData(std::make_unique<SaveInfoData>()),
-      m_listeners{this}, m_pauseThread(std::make_unique<QNPauseThread>()),
-      m_startThread(std::make_unique<QNStartThread>()) {
+      m_saveData(std::make_unique<SaveData>(m_stageCount)),
+      m_saveInfoData(std::make_unique<SaveInfoData>()), m_listeners{this},
+      m_pauseThread(std::make_unique<QNPauseThread>()), m_startThread(std::make_unique<QNStartThread>()) {
     AppServices::install(this);
     ImageDownloader::init();
     Engine::get().audio().setBackgroundMusicVolume(musicVolume);

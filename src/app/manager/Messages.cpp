@@ -193,7 +193,8 @@ void AppManager::onSetData(const std::string& rmsg) {
         m_myInfo->m_name = event["name"].asString();
         m_myInfo->m_country = VarList::getInstance()->getSVR_VAR_Country();
     } else if (iequals(kind, "checksavedata")) {
-        checkSaveFileIdName(event["loginname"].asString(saveformat::defaultUserName), event["value"].asString());
+        checkSaveFileIdName(event["loginname"].asString(saveformat::defaultUserName),
+                            event["value"].asString());
     } else if (iequals(kind, "setitemprice")) {
         setItemPriceData(event["value"].asString());
     }

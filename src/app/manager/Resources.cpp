@@ -74,7 +74,8 @@ bool AppManager::checkLoadResourceEnd() const {
                                [](const Sheet& sheet) { return frames().hasSheet(sheet.list); });
 }
 
-std::vector<RefPtr<SpriteFrame>> AppManager::getAnimation(std::string_view format, int count, int first) const {
+std::vector<RefPtr<SpriteFrame>> AppManager::getAnimation(std::string_view format, int count,
+                                                          int first) const {
     std::vector<RefPtr<SpriteFrame>> found;
     for (int i = 0; i < count; ++i) {
         if (SpriteFrame* frame = frames().find(fmt::sprintf(format, first + i)))

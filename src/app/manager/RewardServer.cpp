@@ -76,9 +76,11 @@ int couponErrorOf(std::string_view answer) {
 void AppManager::conSvrData(std::string url, std::string body, ResponseHandler handler, void* userData) {
     // The request is worth trying whatever the host thinks of the network.
     checkNet();
-    Engine::get().http().send(
-        {.method = HttpRequest::Method::Post, .url = std::move(url), .body = std::move(body), .userData = userData},
-        std::move(handler));
+    Engine::get().http().send({.method = HttpRequest::Method::Post,
+                               .url = std::move(url),
+                               .body = std::move(body),
+                               .userData = userData},
+                              std::move(handler));
 }
 
 void AppManager::conSvr(std::string url, std::string body, ResponseHandler handler) {
@@ -123,9 +125,11 @@ void AppManager::connectCouponEnd(const HttpResponse& response) {
 }
 
 std::string AppManager::makeJsonData(const Json::Value& value) {
-    return base64_encode(qnutils::SEED_CBC_PKCS5_ENCRYPT(build::cipherKey, build::cipherIv, toJsonText(value)));
+    return base64_encode(
+        qnutils::SEED_CBC_PKCS5_ENCRYPT(build::cipherKey, build::cipherIv, toJsonText(value)));
 }
 
 std::string AppManager::decriptJsonData(std::string_view text) {
-    return qnutils::SEED_CBC_PKCS5_DECRYPT(build::cipherKey, build::cipherIv, base64_decode(text)).value_or("");
+    return qnutils::SEED_CBC_PKCS5_DECRYPT(build::cipherKey, build::cipherIv, base64_decode(text))
+        .value_or("");
 }

@@ -5,7 +5,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonJson.h"
 
-SkeletonAnimation* AppManager::createWithFile(const std::string& json, const std::string& atlas, float scale) {
+SkeletonAnimation* AppManager::createWithFile(const std::string& json, const std::string& atlas,
+                                              float scale) {
     // A file that cannot be read stays in the cache as null, so that it is tried and logged only once.
     const auto [entry, isNew] = m_skeletonCache.try_emplace(json);
     if (auto pictures = isNew ? Atlas::load(atlas) : nullptr) {

@@ -166,7 +166,8 @@ void SaveData::writeLists(Json::Value& root) const {
     Json::Value quests(Json::arrayValue);
     Json::Value stages(Json::arrayValue);
     for (int mode = 0; mode < modeCount; ++mode) {
-        quests.append(makeObject({{"mode", mode}, {"level", onlyLevel}, {"value", getQuestIndex(mode, onlyLevel)}}));
+        quests.append(
+            makeObject({{"mode", mode}, {"level", onlyLevel}, {"value", getQuestIndex(mode, onlyLevel)}}));
         if (mode == stageMode)
             continue;
         stages.append(makeObject({

@@ -68,7 +68,8 @@ bool SaveInfoData::setData(const std::string& json) {
 std::string SaveInfoData::toJsonStr() const {
     Json::Value slots(Json::arrayValue);
     forEachSlot(subCodeCounts, [&](int main, int sub) {
-        slots.append(makeObject({{"maincode", main}, {"subcode", sub}, {"value", getAppDataFloat(main, sub)}}));
+        slots.append(
+            makeObject({{"maincode", main}, {"subcode", sub}, {"value", getAppDataFloat(main, sub)}}));
     });
     Json::Value users(Json::arrayValue);
     for (int user = 0; user < getUserCount(); ++user)
