@@ -13,8 +13,9 @@ enum tagCLICK_EVENT_ID : int {
 };
 
 /// `tag` is the sender's node tag. Returning true hides the event from whatever lies behind the sender.
-using ClickCallBack =
-    Callback<bool(Ref* sender, Touch* touch, tagCLICK_EVENT_ID event, int tag, bool inside)>;
+/// In a class, `ClickHandler onClick_Play;` declares a member function of this shape.
+using ClickHandler = bool(Ref* sender, Touch* touch, tagCLICK_EVENT_ID event, int tag, bool inside);
+using ClickCallBack = Callback<ClickHandler>;
 
 /// Ids of the sound effects that buttons make.
 namespace click_sound {

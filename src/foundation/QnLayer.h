@@ -62,6 +62,9 @@ public:
     bool isTouchEnabled() const { return m_touchListener->isEnabled(); }
     /// Switches both the touch and the key listener.
     void setInputEnabled(bool enabled);
+    void setKeyEnabled(bool enabled) { m_keyListener->setEnabled(enabled); }
+    /// Under a modal layer, touches stay off until that layer goes.
+    void enableTouchUnlessCovered() { m_touchListener->setEnabled(!isUpLayerExistAndModal()); }
 
     /// The body of a click handler. Refuses the touch when this layer is covered or the finger is outside;
     /// otherwise claims it and, when the finger lifts, plays the click sound and runs `action`.

@@ -1,4 +1,4 @@
-// Which of the menu's buttons act while something else is going on.
+// Which of the menu's buttons act while something else is going on. Those of a pop-up have no gate.
 #pragma once
 
 /// What the menu can be busy with, as bits.
@@ -8,7 +8,6 @@ enum MenuActivity : unsigned {
     GplusMoving = 1 << 2,
     OptionOpen = 1 << 3,
     OptionMoving = 1 << 4,
-    AnyActivity = GiftPopOpen | GplusOpen | GplusMoving | OptionOpen | OptionMoving,
 };
 
 struct Gate {
@@ -27,8 +26,6 @@ inline constexpr Gate rewardVideo{.tolerates = OptionMoving};
 /// Online, stage, classic, achievements and sign-in.
 inline constexpr Gate mode{.tolerates = GiftPopOpen | GplusOpen};
 inline constexpr Gate leaderboards{.tolerates = GplusOpen};
-/// Everything inside the pop-up container.
-inline constexpr Gate popUp{.tolerates = AnyActivity};
 
 inline constexpr Gate optionPanel{.needs = OptionOpen};
 inline constexpr Gate help{.needs = OptionOpen, .tolerates = OptionMoving};

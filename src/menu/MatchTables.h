@@ -1,6 +1,8 @@
 // What matchmaking draws from at random. The order of each table decides what a given seed shows.
 #pragma once
 
+#include "foundation/qnutils.h"
+
 #include <array>
 
 /// Every officially assigned ISO 3166-1 alpha-2 code.
@@ -30,3 +32,9 @@ inline constexpr std::array<const char*, 60> substituteNames{
     "Aria",   "Carter", "Hailey", "Ryan",   "Hannah", "Oliver", "Evelyn", "Daniel", "Adalyn", "Henry",
     "Ellie",  "Owen",   "Nora",   "Dylan",  "Grace",  "Isaac",  "Anna",   "Wyatt",  "Sarah",  "Andrew",
     "Leah",   "Josha",  "Kylie",  "Eli",    "Mila",   "Claire", "David",  "Samuel", "Evan",   "Gavin"};
+
+/// One entry, for one number of the game's random sequence.
+template <std::size_t size>
+const char* drawFrom(const std::array<const char*, size>& table) {
+    return table[qnutils::rand() % size];
+}

@@ -36,7 +36,8 @@ Range stagesAround(int stage, int stageCount) {
 
 Range stagesNearView(float boardY, int stageCount) {
     const int rowBelowView = static_cast<int>(boardY / -pitch.y * columns - columns);
-    return stagesAround(rowBelowView, stageCount);
+    // One row more than the reach, which alone ends just short of the view's upper edge.
+    return {std::max(0, rowBelowView - reach), std::min(rowBelowView + reach + columns, stageCount - 1)};
 }
 
 } // namespace stagemap
