@@ -2,7 +2,7 @@
 
 #include "foundation/Bytes.h"
 
-int announcedStageCount(std::string_view file) {
+int countStages(std::string_view file) {
     constexpr std::size_t headerSize = 20;
     constexpr std::size_t numberSize = 4;
     if (file.size() < headerSize)

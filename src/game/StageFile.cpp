@@ -96,11 +96,6 @@ void transferStage(Stream& stream, Stage& stage) {
 
 } // namespace
 
-int countStages(std::string_view file) {
-    const std::uint64_t count = Reader(file).take(wordSize);
-    return headerSize + count * wordSize <= file.size() ? static_cast<int>(count) : 0;
-}
-
 int stageIndexInFile(int stageNo, int stagesInFile) {
     constexpr int firstRepeated = 500;
     constexpr int repeatedCount = 500;

@@ -8,17 +8,13 @@
 // StageData::setDataByte reads it.
 #pragma once
 
+#include "app/StageCount.h"
 #include "game/StageData.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-inline constexpr const char* stageFileName = "raw/stage_all.dat";
-
-/// The number of stages; 0 when the file is too short for its own table of offsets.
-int countStages(std::string_view file);
 
 /// The index in the file of stage `stageNo` (from 1). Past the file's end, stages 501 to 1000 come round
 /// again.

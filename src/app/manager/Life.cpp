@@ -68,7 +68,7 @@ bool AppManager::init() {
     initClock();
     initScale();
     setVerIng(false);
-    m_stageFileCount = announcedStageCount(engine.files().read(packagedStageFile).value_or(""));
+    m_stageFileCount = countStages(engine.files().read(stageFileName).value_or(""));
     m_stageCount = m_stageFileCount;
     VarList::getInstance()->setInitVar();
     m_loadingLayer = LoadingLayer::create();
