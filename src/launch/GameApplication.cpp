@@ -16,6 +16,7 @@
 #include "foundation/Uuid.h"
 #include "foundation/Widgets.h"
 #include "launch/Logo.h"
+#include "menu/MenuScene.h"
 #include "services/AgreeManager.h"
 #include "services/AgreeScene.h"
 #include "services/CrossManager.h"
@@ -137,6 +138,7 @@ bool GameApplication::onLaunch() {
     // Making the manager also loads the saves, and replaces missing ones.
     AppManager& manager = appManager();
     manager.m_sceneMakers = {
+        .menu = &MenuScene::scene,
         .logo = &Logo::scene,
         .agreement = &AgreeScene::scene,
     };
