@@ -17,7 +17,7 @@ struct Surface {
 };
 
 /// What the engine drives. It is made before the engine, so its constructor must not use it. It is destroyed
-/// after the last scene, while the engine's services still work.
+/// after the last scene, while the services still work; but with no engine at all if no window could be opened.
 class Application {
 public:
     virtual ~Application() = default;

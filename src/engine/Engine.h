@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Application;
@@ -54,7 +55,6 @@ public:
     Files& files();
     Settings& settings();
     HttpClient& http();
-    /// Opens the audio device on first use.
     Audio& audio();
     /// Stops all sound and closes the device.
     void endAudio();
@@ -125,7 +125,7 @@ private:
     struct State;
 
     bool acceptsInput() const;
-    void runPostedTasks();
+    std::vector<std::function<void()>> takePostedTasks();
 
     std::unique_ptr<State> m_state;
 };

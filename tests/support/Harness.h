@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Layer.h"
+#include "support/AudioRecorder.h"
 #include "support/TempDirectory.h"
 
 #include <mutex>
@@ -36,6 +37,8 @@ public:
     virtual ~Harness();
 
     Engine& engine() { return *m_engine; }
+    /// What has been played since the engine started. No sound device is opened.
+    AudioRecorder& heard() { return *m_heard; }
     /// Ends with a separator.
     const std::string& dataDirectory() const { return m_options.dataDirectory; }
     static std::string bakedAssetDirectory();
@@ -54,8 +57,8 @@ public:
         return content;
     }
 
-    /// One frame. Textures asked for before it arrive in it. The GL back end draws only when pixels are
-    /// asked for.
+    /// One frame. Textures asked for before it arrive in it. Nothing is drawn until `draw`, or until
+    /// pixels are asked for.
     void step(float dt = frameTime);
     void stepFrames(int count);
     void run(float seconds);
@@ -140,7 +143,8 @@ protected:
 private:
     void showNode(Node* content);
     void touch(TouchPhase phase, Vec2 point, int finger);
-    PixelRect viewport();
+    PixelRect viewport() const;
+    std::vector<Rgba> drawAndRead(const PixelRect& rect);
 
     HarnessOptions m_options;
     std::optional<TempDirectory> m_temporaryData;
@@ -152,4 +156,5 @@ private:
 
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Engine> m_engine;
+    std::optional<AudioRecorder> m_heard;
 };

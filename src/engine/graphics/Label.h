@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/graphics/text/Typeface.h"
 #include "engine/scene/Node.h"
 
-#include <memory>
-
-class TextLayout;
-class Typeface;
-
-enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
 /// UTF-8 text in the node's colour, anchored at its centre. '\n' starts a new line. The content size is that
@@ -22,7 +17,6 @@ public:
 
     Label(std::shared_ptr<const Typeface> typeface, std::string_view text, Size dimensions = {},
           HAlign horizontal = HAlign::Left, VAlign vertical = VAlign::Top);
-    ~Label() override;
 
     void setString(std::string_view text);
     const std::string& getString() const { return m_text; }

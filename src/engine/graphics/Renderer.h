@@ -71,13 +71,14 @@ public:
 
 private:
     void beginPass(DrawList::Target target);
-    void runPaintersOnTop();
+    void endRecording();
     DrawState stateFor(const Material& material) const;
 
     std::unique_ptr<RenderBackend> m_backend;
     DrawList m_list;
     DrawList m_lastFrame;
     bool m_lastFrameShows = false;
+    float m_time = 0;
 
     std::vector<Rect> m_scissors; ///< In world space; the first is the whole target.
     MaskState m_mask;

@@ -50,6 +50,7 @@ private:
 
     struct Request {
         std::string name;
+        std::string path;
         std::future<Decoded> decoded; ///< Not valid when there is nothing to decode.
         Completion completion;
     };

@@ -30,6 +30,7 @@ private:
     void listen();
     bool accepts(const Touch& touch) const;
     void setPressed(bool pressed);
+    void letGo();
 
     Node* m_normalPicture;
     Node* m_pressedPicture;
