@@ -17,7 +17,8 @@ struct Surface {
 };
 
 /// What the engine drives. It is made before the engine, so its constructor must not use it. It is destroyed
-/// after the last scene, while the services still work; but with no engine at all if no window could be opened.
+/// after the last scene, while the services still work; but with no engine at all if no window could be
+/// opened.
 class Application {
 public:
     virtual ~Application() = default;

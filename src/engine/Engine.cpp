@@ -95,13 +95,21 @@ Engine::~Engine() {
 
 // Services
 
-Scheduler& Engine::scheduler() { return m_state->scheduler; }
+Scheduler& Engine::scheduler() {
+    return m_state->scheduler;
+}
 
-EventDispatcher& Engine::events() { return m_state->events; }
+EventDispatcher& Engine::events() {
+    return m_state->events;
+}
 
-Files& Engine::files() { return m_state->files; }
+Files& Engine::files() {
+    return m_state->files;
+}
 
-Settings& Engine::settings() { return m_state->settings; }
+Settings& Engine::settings() {
+    return m_state->settings;
+}
 
 HttpClient& Engine::http() {
     if (!m_state->http)
@@ -109,23 +117,41 @@ HttpClient& Engine::http() {
     return *m_state->http;
 }
 
-Audio& Engine::audio() { return m_state->audio; }
+Audio& Engine::audio() {
+    return m_state->audio;
+}
 
-void Engine::endAudio() { m_state->audio.end(); }
+void Engine::endAudio() {
+    m_state->audio.end();
+}
 
-Renderer& Engine::renderer() { return m_state->renderer; }
+Renderer& Engine::renderer() {
+    return m_state->renderer;
+}
 
-TextureCache& Engine::textures() { return m_state->textures; }
+TextureCache& Engine::textures() {
+    return m_state->textures;
+}
 
-SpriteFrameCache& Engine::spriteFrames() { return m_state->spriteFrames; }
+SpriteFrameCache& Engine::spriteFrames() {
+    return m_state->spriteFrames;
+}
 
-ShaderCache& Engine::shaders() { return m_state->shaders; }
+ShaderCache& Engine::shaders() {
+    return m_state->shaders;
+}
 
-FontCache& Engine::fonts() { return m_state->fonts; }
+FontCache& Engine::fonts() {
+    return m_state->fonts;
+}
 
-View& Engine::view() { return m_state->view; }
+View& Engine::view() {
+    return m_state->view;
+}
 
-Size Engine::getDesignSize() const { return m_state->view.getDesignSize(); }
+Size Engine::getDesignSize() const {
+    return m_state->view.getDesignSize();
+}
 
 std::time_t Engine::wallTime() const {
     return m_state->wallClock ? m_state->wallClock() : std::time(nullptr);
@@ -133,13 +159,21 @@ std::time_t Engine::wallTime() const {
 
 // Scenes
 
-void Engine::replaceScene(Scene* scene, float fadeSeconds) { m_state->scenes.request(scene, fadeSeconds); }
+void Engine::replaceScene(Scene* scene, float fadeSeconds) {
+    m_state->scenes.request(scene, fadeSeconds);
+}
 
-Scene* Engine::getRunningScene() const { return m_state->scenes.running(); }
+Scene* Engine::getRunningScene() const {
+    return m_state->scenes.running();
+}
 
-bool Engine::isChangingScene() const { return m_state->scenes.isChanging(); }
+bool Engine::isChangingScene() const {
+    return m_state->scenes.isChanging();
+}
 
-Node& Engine::overlay() { return m_state->scenes.overlay(); }
+Node& Engine::overlay() {
+    return m_state->scenes.overlay();
+}
 
 // The frame
 
@@ -173,8 +207,9 @@ void Engine::update(float dt) {
 }
 
 bool Engine::draw(const PixelRect& viewport) {
-    return !m_state->paused && m_state->renderer.drawFrame(viewport, getDesignSize(), static_cast<float>(m_state->time),
-                                                           [this](Renderer& r) { m_state->scenes.draw(r); });
+    return !m_state->paused &&
+           m_state->renderer.drawFrame(viewport, getDesignSize(), static_cast<float>(m_state->time),
+                                       [this](Renderer& r) { m_state->scenes.draw(r); });
 }
 
 void Engine::pause() {
@@ -188,15 +223,25 @@ void Engine::resume() {
     m_state->renderer.invalidate();
 }
 
-bool Engine::isPaused() const { return m_state->paused; }
+bool Engine::isPaused() const {
+    return m_state->paused;
+}
 
-void Engine::setFrameInterval(float seconds) { m_state->frameInterval = seconds; }
+void Engine::setFrameInterval(float seconds) {
+    m_state->frameInterval = seconds;
+}
 
-float Engine::getFrameInterval() const { return m_state->frameInterval; }
+float Engine::getFrameInterval() const {
+    return m_state->frameInterval;
+}
 
-void Engine::quit() { m_state->quitting = true; }
+void Engine::quit() {
+    m_state->quitting = true;
+}
 
-bool Engine::isQuitting() const { return m_state->quitting; }
+bool Engine::isQuitting() const {
+    return m_state->quitting;
+}
 
 // Input and the window
 
@@ -219,9 +264,13 @@ void Engine::handleText(std::string_view input) {
         box->type(input);
 }
 
-EditBox* Engine::getKeyboardFocus() const { return m_state->keyboardFocus.get(); }
+EditBox* Engine::getKeyboardFocus() const {
+    return m_state->keyboardFocus.get();
+}
 
-void Engine::setKeyboardFocus(EditBox* box) { m_state->keyboardFocus = box; }
+void Engine::setKeyboardFocus(EditBox* box) {
+    m_state->keyboardFocus = box;
+}
 
 void Engine::enterBackground() {
     if (std::exchange(m_state->inBackground, true))

@@ -1,9 +1,9 @@
+#include "engine/graphics/Renderer.h"
 #include "Pictures.h"
 #include "engine/graphics/ClipNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Harness.h"
 
@@ -84,10 +84,13 @@ TEST_F(RendererTest, BatchesAcrossWhatDoesNotOverlapAndSkipsWhatIsOffScreen) {
         addPicture(scene, picture, {100, y})->setScale(0.25f);
         addPicture(scene, other, {100, y});
     }
-    addPicture(scene, makeRef<Texture>(20, 20, [] {
-        ADD_FAILURE() << "asked for pixels that do not show";
-        return quadrants(20);
-    }), {100, -11});
+    addPicture(scene,
+               makeRef<Texture>(20, 20,
+                                [] {
+                                    ADD_FAILURE() << "asked for pixels that do not show";
+                                    return quadrants(20);
+                                }),
+               {100, -11});
     EXPECT_EQ(drawCalls(), 2);
 }
 
@@ -158,7 +161,8 @@ TEST_F(RendererTest, AShaderThatReadsTheTimeKeepsMoving) {
 }
 
 TEST_F(RendererTest, ABrokenShaderIsLoggedOnceAndTheSpriteStillShows) {
-    addPicture(scene, picture, {100, 100})->setShader(makeRef<ShaderProgram>("bad.fsh", passThrough, "nonsense"));
+    addPicture(scene, picture, {100, 100})
+        ->setShader(makeRef<ShaderProgram>("bad.fsh", passThrough, "nonsense"));
     EXPECT_THAT(pixel({50, 150}), IsColor(opaqueRed));
     engine().renderer().invalidate();
     draw();
@@ -166,7 +170,8 @@ TEST_F(RendererTest, ABrokenShaderIsLoggedOnceAndTheSpriteStillShows) {
 }
 
 TEST_F(RendererTest, ClipsByAlphaThresholdInvertedAndNested) {
-    ClipNode* clip = ClipNode::create(addPicture(Node::create(), makeRef<Texture>(quadrants(200, {0, 0, 0, 100})), {100, 100}));
+    ClipNode* clip = ClipNode::create(
+        addPicture(Node::create(), makeRef<Texture>(quadrants(200, {0, 0, 0, 100})), {100, 100}));
     clip->setPosition(200, 200);
     scene->addChild(clip);
     Sprite* content = addBlock(clip, {-200, -200, 720, 1280}, opaqueWhite);

@@ -38,7 +38,8 @@ void collectShowing(Node& node, std::vector<Node*>& nodes) {
     if (!node.isVisible())
         return;
     const auto& children = node.getChildren();
-    const auto inFront = std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
+    const auto inFront =
+        std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
     std::for_each(children.begin(), inFront, [&](Node* child) { collectShowing(*child, nodes); });
     nodes.push_back(&node);
     std::for_each(inFront, children.end(), [&](Node* child) { collectShowing(*child, nodes); });
@@ -141,11 +142,17 @@ void Harness::touch(TouchPhase phase, Vec2 point, int finger) {
     step();
 }
 
-void Harness::touchDown(Vec2 point, int finger) { touch(TouchPhase::Began, point, finger); }
+void Harness::touchDown(Vec2 point, int finger) {
+    touch(TouchPhase::Began, point, finger);
+}
 
-void Harness::touchMove(Vec2 point, int finger) { touch(TouchPhase::Moved, point, finger); }
+void Harness::touchMove(Vec2 point, int finger) {
+    touch(TouchPhase::Moved, point, finger);
+}
 
-void Harness::touchUp(Vec2 point, int finger) { touch(TouchPhase::Ended, point, finger); }
+void Harness::touchUp(Vec2 point, int finger) {
+    touch(TouchPhase::Ended, point, finger);
+}
 
 void Harness::tap(Vec2 point) {
     touchDown(point);
@@ -188,7 +195,8 @@ std::vector<Sprite*> Harness::findSprites(std::string_view picture) {
     const Size size = engine().getDesignSize();
     std::vector<Sprite*> sprites = findAll<Sprite>();
     std::erase_if(sprites, [&](const Sprite* sprite) {
-        return sprite->getPictureName() != picture || !Rect{0, 0, size.width, size.height}.contains(centreOf(*sprite));
+        return sprite->getPictureName() != picture ||
+               !Rect{0, 0, size.width, size.height}.contains(centreOf(*sprite));
     });
     return sprites;
 }

@@ -4,5 +4,6 @@
 void ColorLayer::draw(Renderer& renderer, const Transform& nodeToWorld) {
     const Rgb color = getColor();
     const Size size = getContentSize();
-    renderer.fillRect({0, 0, size.width, size.height}, {color.r, color.g, color.b, getDisplayedOpacity()}, nodeToWorld);
+    renderer.fillRect({0, 0, size.width, size.height}, {color.r, color.g, color.b, getDisplayedOpacity()},
+                      nodeToWorld);
 }

@@ -81,7 +81,8 @@ void DrawList::dropHidden() {
 }
 
 bool DrawList::looksLike(const DrawList& other) const {
-    return m_target == other.m_target && std::ranges::equal(steps(), other.steps(), [](const Step& a, const Step& b) {
+    return m_target == other.m_target &&
+           std::ranges::equal(steps(), other.steps(), [](const Step& a, const Step& b) {
                const bool changesByItself =
                    a.kind == Step::Kind::Command || (a.state.shader && a.state.shader->isAnimated());
                return !changesByItself && a.kind == b.kind && a.state == b.state && a.vertices == b.vertices;

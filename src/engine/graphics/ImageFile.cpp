@@ -42,17 +42,19 @@ std::optional<Image> decodeImage(std::string_view bytes) {
 
     Image image = Image::blank(surface->w, surface->h);
     for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const Rgba*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
-        std::transform(row, row + image.width, &image.at(0, y), [](Rgba pixel) { return premultiplied(pixel); });
+        const auto* row =
+            reinterpret_cast<const Rgba*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
+        std::transform(row, row + image.width, &image.at(0, y),
+                       [](Rgba pixel) { return premultiplied(pixel); });
     }
     return image;
 }
 
 std::string encodePng(const Image& image) {
     startCodecs();
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width,
-                                                                image.height, 32, image.width * 4,
-                                                                SDL_PIXELFORMAT_RGBA32),
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()),
+                                                                image.width, image.height, 32,
+                                                                image.width * 4, SDL_PIXELFORMAT_RGBA32),
                              SDL_FreeSurface);
     // Room for pixels that do not compress at all, and the file's own structure.
     std::string bytes(image.pixels.size() * 6 + 1024, '\0');

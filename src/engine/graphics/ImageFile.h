@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// A PNG, WebP or JPEG file. Nothing when it is damaged, too large or of another kind. Any thread may call it.
+/// A PNG, WebP or JPEG file. Nothing when it is damaged, too large or of another kind. Any thread may call
+/// it.
 std::optional<Image> decodeImage(std::string_view bytes);
 
 /// The pixels go in as they are, so a picture with partial alpha comes out premultiplied.

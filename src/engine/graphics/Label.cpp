@@ -22,11 +22,12 @@ Label* Label::createWithBitmapFont(std::string_view fontFile, std::string_view t
 
 Label* Label::createWithSystemFont(std::string_view text, float fontSize, Size dimensions, HAlign horizontal,
                                    VAlign vertical) {
-    return makeAutoreleased<Label>(Engine::get().fonts().systemFont(fontSize), text, dimensions, horizontal, vertical);
+    return makeAutoreleased<Label>(Engine::get().fonts().systemFont(fontSize), text, dimensions, horizontal,
+                                   vertical);
 }
 
-Label::Label(std::shared_ptr<const Typeface> typeface, std::string_view text, Size dimensions, HAlign horizontal,
-             VAlign vertical)
+Label::Label(std::shared_ptr<const Typeface> typeface, std::string_view text, Size dimensions,
+             HAlign horizontal, VAlign vertical)
     : m_typeface(std::move(typeface)), m_text(text), m_dimensions(dimensions), m_horizontal(horizontal),
       m_vertical(vertical) {
     setAnchorPoint({0.5f, 0.5f});
@@ -64,7 +65,8 @@ void Label::layOut() {
     const std::string text = toValidUtf8(m_text);
     for (m_shrink = 1;; m_shrink *= shrinkStep) {
         m_layout = m_typeface->layOut(text, m_dimensions.width / m_shrink, m_horizontal);
-        const bool tooTall = m_dimensions.height > 0 && m_layout->size().height * m_shrink > m_dimensions.height;
+        const bool tooTall =
+            m_dimensions.height > 0 && m_layout->size().height * m_shrink > m_dimensions.height;
         if (!tooTall || m_shrink < minShrink)
             break;
     }
@@ -79,6 +81,7 @@ void Label::layOut() {
 void Label::draw(Renderer& renderer, const Transform& nodeToWorld) {
     const Vec2 spare = getContentSize().asVec2() - m_layout->size().asVec2() * m_shrink;
     const float rise = m_vertical == VAlign::Top ? 1 : m_vertical == VAlign::Centre ? 0.5f : 0;
-    const Transform textToNode{{Vec2(m_shrink, 0), Vec2(0, m_shrink), spare * Vec2(alignmentFactor(m_horizontal), rise)}};
+    const Transform textToNode{
+        {Vec2(m_shrink, 0), Vec2(0, m_shrink), spare * Vec2(alignmentFactor(m_horizontal), rise)}};
     m_layout->draw(renderer, nodeToWorld * textToNode, premultiplied(getColor(), getDisplayedOpacity()));
 }

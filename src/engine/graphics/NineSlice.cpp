@@ -19,7 +19,8 @@ Cuts cut(float pictureLength, float middleStart, float middleLength, float panel
     const float middleEnd = std::clamp(middleStart + middleLength, head, pictureLength);
     const float tail = pictureLength - middleEnd;
     const float shrink = head + tail > panelLength ? panelLength / (head + tail) : 1;
-    return {{0, head, middleEnd, pictureLength}, {0, head * shrink, panelLength - tail * shrink, panelLength}};
+    return {{0, head, middleEnd, pictureLength},
+            {0, head * shrink, panelLength - tail * shrink, panelLength}};
 }
 
 } // namespace
@@ -44,8 +45,8 @@ void NineSlice::draw(Renderer& renderer, const Transform& nodeToWorld) {
     // Rows count from the top, as the picture's do.
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect area{x.target[column], size.height - y.target[row + 1], x.target[column + 1] - x.target[column],
-                            y.target[row + 1] - y.target[row]};
+            const Rect area{x.target[column], size.height - y.target[row + 1],
+                            x.target[column + 1] - x.target[column], y.target[row + 1] - y.target[row]};
             const Rect source{picture.x + x.source[column], picture.y + y.source[row],
                               x.source[column + 1] - x.source[column], y.source[row + 1] - y.source[row]};
             renderer.drawQuad(material(), area, source, vertexColor(), nodeToWorld);

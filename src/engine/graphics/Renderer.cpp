@@ -93,7 +93,8 @@ void Renderer::drawQuad(const Material& material, const Rect& area, const Rect& 
         (!material.texture || material.texture->isOpaque(source))) {
         state.blend = blend::replace;
         const bool unrestricted = m_mask == MaskState{} && m_colorMask == ColorMask{};
-        if (unrestricted && isUpright(toWorld) && covers(intersection(m_scissors.back(), bounds), m_scissors.front()))
+        if (unrestricted && isUpright(toWorld) &&
+            covers(intersection(m_scissors.back(), bounds), m_scissors.front()))
             m_list.dropHidden();
     }
     m_list.addTriangles(std::move(state), vertices, bounds);
@@ -103,7 +104,8 @@ void Renderer::fillRect(const Rect& area, Rgba color, const Transform& toWorld) 
     drawQuad({}, area, {}, premultiplied(color), toWorld);
 }
 
-void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices, const Transform& toWorld) {
+void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                             const Transform& toWorld) {
     assert(vertices.size() % 3 == 0);
     if (vertices.empty())
         return;
@@ -209,7 +211,9 @@ void Renderer::invalidate() {
 }
 
 void Renderer::beginTexture(Texture& target, Rgba clearColor) {
-    beginPass({&target, {0, 0, target.getWidth(), target.getHeight()}, target.getContentSize(),
+    beginPass({&target,
+               {0, 0, target.getWidth(), target.getHeight()},
+               target.getContentSize(),
                premultiplied(clearColor)});
 }
 
@@ -217,7 +221,8 @@ void Renderer::endTexture() {
     endRecording();
     m_backend->execute(m_list, m_time);
     const Texture* target = m_list.target().texture;
-    if (std::ranges::any_of(m_lastFrame.steps(), [&](const auto& step) { return step.state.texture == target; }))
+    if (std::ranges::any_of(m_lastFrame.steps(),
+                            [&](const auto& step) { return step.state.texture == target; }))
         invalidate();
     m_list.reset({});
 }

@@ -5,7 +5,8 @@
 #include <fmt/core.h>
 
 ShaderProgram::ShaderProgram(std::string name, std::string vertexSource, std::string fragmentSource)
-    : m_name(std::move(name)), m_vertexSource(std::move(vertexSource)), m_fragmentSource(std::move(fragmentSource)),
+    : m_name(std::move(name)), m_vertexSource(std::move(vertexSource)),
+      m_fragmentSource(std::move(fragmentSource)),
       m_animated((m_vertexSource + m_fragmentSource).find("u_time") != std::string::npos) {}
 
 ShaderProgram* ShaderCache::load(std::string_view vertexFile, std::string_view fragmentFile) {

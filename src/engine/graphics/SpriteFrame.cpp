@@ -18,7 +18,8 @@ std::optional<Rect> parseFrameRect(const std::string& text, const Texture& textu
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > texture.getWidth() ||
         y + height > texture.getHeight())
         return std::nullopt;
-    return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+    return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                static_cast<float>(height)};
 }
 
 } // namespace

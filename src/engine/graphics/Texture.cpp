@@ -52,7 +52,8 @@ std::pair<int, int> sampledRange(float from, float to, int size) {
 } // namespace
 
 Texture::Texture(int width, int height, PixelSource source, std::string name, PixelFormat format)
-    : m_width(width), m_height(height), m_source(std::move(source)), m_name(std::move(name)), m_format(format) {}
+    : m_width(width), m_height(height), m_source(std::move(source)), m_name(std::move(name)),
+      m_format(format) {}
 
 Texture::Texture(Image image, std::string name, PixelFormat format)
     : Texture(image.width, image.height, nullptr, std::move(name), format) {

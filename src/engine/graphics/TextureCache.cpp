@@ -23,7 +23,8 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, const SheetK
     const auto holding = [](std::optional<Image> image) -> Decoded {
         if (!image)
             return {};
-        return {image->width, image->height, [kept = std::move(*image)]() mutable { return std::move(kept); }};
+        return {image->width, image->height,
+                [kept = std::move(*image)]() mutable { return std::move(kept); }};
     };
 
     const std::string bytes = readFile(path).value_or("");
@@ -48,8 +49,8 @@ Texture* TextureCache::store(std::string_view name, const std::string& path, Dec
         logError("Damaged picture {}", name);
         return nullptr;
     }
-    return m_textures[path] =
-               makeRef<Texture>(decoded.width, decoded.height, std::move(decoded.pixels), std::string(name), m_format);
+    return m_textures[path] = makeRef<Texture>(decoded.width, decoded.height, std::move(decoded.pixels),
+                                               std::string(name), m_format);
 }
 
 Texture* TextureCache::load(std::string_view name) {
@@ -57,7 +58,8 @@ Texture* TextureCache::load(std::string_view name) {
     if (!path)
         return nullptr;
     const auto known = m_textures.find(*path);
-    return known != m_textures.end() ? known->second.get() : store(name, *path, decode(*path, m_sheetKey, false));
+    return known != m_textures.end() ? known->second.get()
+                                     : store(name, *path, decode(*path, m_sheetKey, false));
 }
 
 bool TextureCache::isLoaded(std::string_view name) const {
@@ -82,7 +84,8 @@ void TextureCache::deliverLoaded() {
         m_requests.pop_front();
 
         const bool isNew = request.decoded.valid() && !m_textures.contains(request.path);
-        request.completion(isNew ? store(request.name, request.path, request.decoded.get()) : load(request.name));
+        request.completion(isNew ? store(request.name, request.path, request.decoded.get())
+                                 : load(request.name));
     }
 }
 

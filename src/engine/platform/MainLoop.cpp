@@ -23,7 +23,8 @@ using Seconds = std::chrono::duration<float>;
 /// Turns the window's events into the engine's, and keeps the pace of the frames.
 class MainLoop {
 public:
-    MainLoop(Window& window, Engine& engine) : m_window(window), m_engine(engine), m_viewport(window.getViewport()) {}
+    MainLoop(Window& window, Engine& engine)
+        : m_window(window), m_engine(engine), m_viewport(window.getViewport()) {}
 
     void run(const std::function<void(float)>& onFrame) {
         Clock::time_point lastFrame = Clock::now();
@@ -56,8 +57,8 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
-                      event.button.y);
+                touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                      event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK)
@@ -92,7 +93,8 @@ private:
         if (pressed && (key == SDLK_RETURN || key == SDLK_KP_ENTER))
             m_engine.handleText("\n");
         if (!event.repeat)
-            m_engine.handleKey(key == SDLK_ESCAPE || key == SDLK_AC_BACK ? KeyCode::Back : KeyCode::Other, pressed);
+            m_engine.handleKey(key == SDLK_ESCAPE || key == SDLK_AC_BACK ? KeyCode::Back : KeyCode::Other,
+                               pressed);
     }
 
     void touch(TouchPhase phase, int x, int y) {
@@ -130,8 +132,8 @@ int runApplication(std::unique_ptr<Application> application, const RunOptions& o
 
     const PixelRect viewport = window->getViewport();
     Engine engine({.assetDirectory = options.assetDirectory,
-                   .writableDirectory =
-                       options.writableDirectory.empty() ? userDataDirectory(surface.title) : options.writableDirectory,
+                   .writableDirectory = options.writableDirectory.empty() ? userDataDirectory(surface.title)
+                                                                          : options.writableDirectory,
                    .frameSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)}},
                   makeGlBackend());
     if (options.onStart)

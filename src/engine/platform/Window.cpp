@@ -42,15 +42,18 @@ void requestSurface(const Surface& surface) {
 
 PixelRect fitDisplay(const Surface& surface, Size shape) {
     SDL_Rect usable;
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") ||
+        SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return {0, 0, surface.width, surface.height};
-    return fitWithBars(shape, std::min(surface.width, usable.w), std::min(surface.height, usable.h - titleBarRoom));
+    return fitWithBars(shape, std::min(surface.width, usable.w),
+                       std::min(surface.height, usable.h - titleBarRoom));
 }
 
 } // namespace
 
 PixelRect fitWithBars(Size shape, int width, int height) {
-    const float scale = std::min(static_cast<float>(width) / shape.width, static_cast<float>(height) / shape.height);
+    const float scale =
+        std::min(static_cast<float>(width) / shape.width, static_cast<float>(height) / shape.height);
     const int fittedWidth = std::max(1, static_cast<int>(std::lround(shape.width * scale)));
     const int fittedHeight = std::max(1, static_cast<int>(std::lround(shape.height * scale)));
     return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
@@ -80,7 +83,8 @@ std::unique_ptr<Window> Window::open(const Surface& surface, Kind kind) {
     }
 
     requestSurface(surface);
-    const PixelRect fitted = fitDisplay(surface, {static_cast<float>(surface.width), static_cast<float>(surface.height)});
+    const PixelRect fitted =
+        fitDisplay(surface, {static_cast<float>(surface.width), static_cast<float>(surface.height)});
     window->m_shape = {static_cast<float>(fitted.width), static_cast<float>(fitted.height)};
     window->m_window =
         SDL_CreateWindow(surface.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width,

@@ -7,7 +7,8 @@ PictureButton* PictureButton::create(Node* normal, Node* pressed, Node* disabled
     return normal ? makeAutoreleased<PictureButton>(normal, pressed, disabled, std::move(handler)) : nullptr;
 }
 
-PictureButton* PictureButton::create(std::string_view file, Rgb pressedTint, Handler handler, Rgb disabledTint) {
+PictureButton* PictureButton::create(std::string_view file, Rgb pressedTint, Handler handler,
+                                     Rgb disabledTint) {
     Sprite* normal = Sprite::create(file);
     if (!normal)
         return nullptr;

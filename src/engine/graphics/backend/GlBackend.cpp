@@ -124,10 +124,11 @@ GlProgram& GlBackend::programFor(const DrawList::Step& batch) {
     if (state.shader && !state.mask.writeThreshold && prepare(*state.shader))
         return glProgram(*state.shader);
 
-    const bool isTinted = std::ranges::any_of(
-        batch.vertices, [](const Vertex& vertex) { return vertex.color != Rgba{255, 255, 255, 255}; });
-    const unsigned features =
-        (state.texture ? textured : 0u) | (isTinted ? tinted : 0u) | (state.mask.writeThreshold ? masking : 0u);
+    const bool isTinted = std::ranges::any_of(batch.vertices, [](const Vertex& vertex) {
+        return vertex.color != Rgba{255, 255, 255, 255};
+    });
+    const unsigned features = (state.texture ? textured : 0u) | (isTinted ? tinted : 0u) |
+                              (state.mask.writeThreshold ? masking : 0u);
     RefPtr<ShaderProgram>& program = m_standardPrograms[features];
     if (!program) {
         const std::string defines = std::string(features & textured ? "#define TEXTURED\n" : "") +
@@ -174,7 +175,8 @@ void GlBackend::execute(const DrawList& list, float time) {
     applyScissor(std::nullopt);
     applyMasks({}, {});
     const glm::vec4 clear =
-        glm::vec4(target.clearColor.r, target.clearColor.g, target.clearColor.b, target.clearColor.a) / 255.0f;
+        glm::vec4(target.clearColor.r, target.clearColor.g, target.clearColor.b, target.clearColor.a) /
+        255.0f;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
 

@@ -60,7 +60,8 @@ GlTexture::GlTexture(GlContextToken context, Texture& texture)
     else
         upload(GL_UNSIGNED_BYTE, image.pixels);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-        logError("Cannot make a {} x {} texture for {}: GL error {:#x}", m_width, m_height, texture.getName(), error);
+        logError("Cannot make a {} x {} texture for {}: GL error {:#x}", m_width, m_height, texture.getName(),
+                 error);
 }
 
 GlTexture::~GlTexture() {

@@ -47,7 +47,8 @@ private:
 
 class BitmapLayout final : public TextLayout {
 public:
-    BitmapLayout(const BitmapFontFile& font, Texture* page, std::string_view text, HAlign align) : m_page(page) {
+    BitmapLayout(const BitmapFontFile& font, Texture* page, std::string_view text, HAlign align)
+        : m_page(page) {
         const std::vector<float> lineWidths = setGlyphs(font, text);
         m_lineCount = text.empty() ? 0 : static_cast<int>(lineWidths.size());
         m_size = {std::ranges::max(lineWidths), static_cast<float>(m_lineCount) * font.lineHeight};
@@ -121,6 +122,7 @@ std::optional<BitmapFontFile> BitmapFontFile::parse(const std::string& text) {
     return font;
 }
 
-std::unique_ptr<TextLayout> BitmapFont::layOut(std::string_view text, float /*wrapWidth*/, HAlign align) const {
+std::unique_ptr<TextLayout> BitmapFont::layOut(std::string_view text, float /*wrapWidth*/,
+                                               HAlign align) const {
     return std::make_unique<BitmapLayout>(m_file, m_page, text, align);
 }

@@ -59,17 +59,19 @@ public:
         m_size = {toPoints(lines.width), toPoints(lines.height)};
         m_lineCount = pango_layout_get_line_count(m_layout.get());
         m_inkCorner = {toPoints(ink.x), toPoints(ink.y)};
-        m_ink = {toPoints(ink.x - lines.x), toPoints(lines.y + lines.height - ink.y - ink.height), toPoints(ink.width),
-                 toPoints(ink.height)};
+        m_ink = {toPoints(ink.x - lines.x), toPoints(lines.y + lines.height - ink.y - ink.height),
+                 toPoints(ink.width), toPoints(ink.height)};
     }
 
     void draw(Renderer& renderer, const Transform& toWorld, Rgba color) override {
-        if (m_ink.width <= 0 || m_ink.height <= 0 || color.a == 0 || !renderer.isInView(toWorld.bounds(m_ink)))
+        if (m_ink.width <= 0 || m_ink.height <= 0 || color.a == 0 ||
+            !renderer.isInView(toWorld.bounds(m_ink)))
             return;
         const Vec2 pixelScale = renderer.getPixelScale();
         const Vec2 largestScale = (Image::maxSide - 4.0f * margin) / m_ink.size().asVec2();
         const Vec2 scale = glm::min(
-            Vec2(glm::length(toWorld.matrix[0] * pixelScale), glm::length(toWorld.matrix[1] * pixelScale)), largestScale);
+            Vec2(glm::length(toWorld.matrix[0] * pixelScale), glm::length(toWorld.matrix[1] * pixelScale)),
+            largestScale);
         if (!(scale.x > minScale && scale.y > minScale))
             return;
         // While the scale is changing the old texture is stretched; a new one is made once it has settled.
@@ -82,8 +84,8 @@ public:
         const Vec2 cornerPixel = toWorld * topLeft * pixelScale;
         Transform snapped = toWorld;
         snapped.matrix[2] += (glm::round(cornerPixel) - cornerPixel) / pixelScale;
-        renderer.drawQuad({m_texture}, {topLeft.x, topLeft.y - size.y, size.x, size.y}, m_texture->getRect(), color,
-                          snapped);
+        renderer.drawQuad({m_texture}, {topLeft.x, topLeft.y - size.y, size.x, size.y}, m_texture->getRect(),
+                          color, snapped);
     }
 
 private:
@@ -95,7 +97,8 @@ private:
         const glm::ivec2 size = glm::ivec2(glm::ceil(m_ink.size().asVec2() * scale)) + 2 * margin;
         m_textureScale = scale;
         // The renderer asks for the pixels, if at all, within the draw call that makes the texture.
-        m_texture = makeRef<Texture>(size.x, size.y, [this, size] { return rasterise(size); }, "text");
+        m_texture = makeRef<Texture>(
+            size.x, size.y, [this, size] { return rasterise(size); }, "text");
     }
 
     Image rasterise(glm::ivec2 size) const {
@@ -113,7 +116,9 @@ private:
 
         const std::uint8_t* row = cairo_image_surface_get_data(surface.get());
         for (int y = 0; row && y < size.y; ++y, row += cairo_image_surface_get_stride(surface.get()))
-            std::transform(row, row + size.x, &image.at(0, y), [](std::uint8_t a) { return Rgba{a, a, a, a}; });
+            std::transform(row, row + size.x, &image.at(0, y), [](std::uint8_t a) {
+                return Rgba{a, a, a, a};
+            });
         return image;
     }
 

@@ -38,5 +38,6 @@ public:
     virtual ~Typeface() = default;
 
     /// `text` is valid UTF-8. A `wrapWidth` of 0 breaks lines only at '\n'.
-    virtual std::unique_ptr<TextLayout> layOut(std::string_view text, float wrapWidth, HAlign align) const = 0;
+    virtual std::unique_ptr<TextLayout> layOut(std::string_view text, float wrapWidth,
+                                               HAlign align) const = 0;
 };
