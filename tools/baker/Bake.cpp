@@ -1,6 +1,9 @@
 #include "baker/Bake.h"
 
 #include "baker/Pictures.h"
+#include "baker/Skeletons.h"
+#include "baker/Sounds.h"
+#include "baker/Strings.h"
 
 namespace baker {
 namespace {
@@ -16,7 +19,10 @@ void addCopyJobs(Jobs& jobs, const Path& sources) {
 Jobs planBake(const Folders& folders) {
     Artwork artwork(folders.sources);
     Jobs jobs;
-    addPictureJobs(jobs, artwork, folders.sources, folders.flags);
+    addSoundJobs(jobs, folders.sources / "sounds");
+    const FrameSheets frames = addPictureJobs(jobs, artwork, folders.sources, folders.flags);
+    addSkeletonJobs(jobs, folders.sources / "skeletons", frames);
+    addStringJobs(jobs, folders.sources / "strings");
     addCopyJobs(jobs, folders.sources);
     return jobs;
 }

@@ -69,9 +69,12 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
 
 } // namespace
 
-Job copyJob(const Path& source, std::string output) {
-    const std::string bytes = readFile(source);
+Job writeJob(const Path& source, std::string output, std::string bytes) {
     return {source, bytes, {std::move(output)}, [bytes] { return std::vector{bytes}; }};
+}
+
+Job copyJob(const Path& source, std::string output) {
+    return writeJob(source, std::move(output), readFile(source));
 }
 
 BakeReport runJobs(const Jobs& jobs, const Path& outputFolder, std::string_view version) {

@@ -20,6 +20,8 @@ struct Job {
 
 using Jobs = std::vector<Job>;
 
+/// For an output that is cheap enough to make while planning.
+Job writeJob(const Path& source, std::string output, std::string bytes);
 Job copyJob(const Path& source, std::string output);
 
 struct BakeReport {

@@ -93,7 +93,7 @@ std::map<std::string, Picture> loadPictures(Artwork& artwork, const Path& folder
 
 } // namespace
 
-void addPictureJobs(Jobs& jobs, Artwork& artwork, const Path& sources, const Path& flags) {
+FrameSheets addPictureJobs(Jobs& jobs, Artwork& artwork, const Path& sources, const Path& flags) {
     std::map<std::string, std::vector<Drawing>> sheets;
     Jobs smallJobs;
     for (const auto& [name, picture] : loadPictures(artwork, sources / "pictures")) {
@@ -117,9 +117,14 @@ void addPictureJobs(Jobs& jobs, Artwork& artwork, const Path& sources, const Pat
             addFlagJobs(smallJobs, flags, artwork.compose(picture));
     }
 
-    for (auto& [path, frames] : sheets)
+    FrameSheets frameSheets;
+    for (auto& [path, frames] : sheets) {
+        for (const Drawing& frame : frames)
+            frameSheets[frame.name] = Path(path).filename();
         jobs.push_back(sheetJob(path, std::move(frames)));
+    }
     std::ranges::move(smallJobs, std::back_inserter(jobs));
+    return frameSheets;
 }
 
 } // namespace baker

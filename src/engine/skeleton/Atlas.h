@@ -8,10 +8,12 @@
 
 class SpriteFrame;
 
-/// The pictures of a skeleton, by name.
+/// The pictures that a skeleton may use: the frames of the sprite sheets that its ".atlas" file lists, one to
+/// a line. They are the sheets that sprites use, so a skeleton among sprites shares their textures and
+/// batches.
 class Atlas {
 public:
-    /// Reads an ".atlas" file and loads its textures. Null, with a line in the log, when it cannot.
+    /// Loads the sheets that are not loaded yet. Null, with a line in the log, when it cannot.
     static std::unique_ptr<Atlas> load(const std::string& file);
     ~Atlas();
 

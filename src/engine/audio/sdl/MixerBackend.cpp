@@ -16,6 +16,7 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024; // 23 ms: a click must seem to come with the hit.
 constexpr int channelCount = 24;   // A break shot sets off a dozen clicks at once.
+constexpr int bufferMs = 1000 * bufferFrames / sampleRate;
 
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -44,16 +45,20 @@ public:
         Mix_Chunk* chunk = effect(file);
         if (!chunk)
             return false;
-        const int channel = Mix_PlayChannel(channelForNewEffect(), chunk, 0);
-        if (channel < 0)
-            return false;
-        m_handles[channel] = handle;
-        return true;
+        const int channel = channelForNewEffect();
+        const Uint64 now = SDL_GetTicks64();
+        // Copies that start in the same buffer add up in phase, and at full volume would clip.
+        const auto copies = std::ranges::count_if(m_channels, [&](const Playing& other) {
+            return other.chunk == chunk && now - other.startMs <= bufferMs;
+        });
+        Mix_Volume(channel, MIX_MAX_VOLUME / static_cast<int>(1 + copies));
+        m_channels[channel] = {handle, chunk, now};
+        return Mix_PlayChannel(channel, chunk, 0) >= 0;
     }
 
     void stopEffect(EffectHandle handle) override {
         for (int channel = 0; channel < channelCount; ++channel) {
-            if (m_handles[channel] == handle)
+            if (m_channels[channel].handle == handle)
                 Mix_HaltChannel(channel);
         }
     }
@@ -76,6 +81,12 @@ public:
     bool hasMusicEnded() const override { return !Mix_PlayingMusic(); }
 
 private:
+    struct Playing {
+        EffectHandle handle = 0;
+        const Mix_Chunk* chunk = nullptr; ///< Only compared.
+        Uint64 startMs = 0;
+    };
+
     Mix_Chunk* effect(const std::string& file) {
         return cached(m_effects, file, [](const char* path) { return Mix_LoadWAV(path); });
     }
@@ -102,13 +113,14 @@ private:
             if (!Mix_Playing(channel))
                 return channel;
         }
-        return static_cast<int>(std::ranges::min_element(m_handles) - m_handles.begin());
+        return static_cast<int>(std::ranges::min_element(m_channels, {}, &Playing::handle) -
+                                m_channels.begin());
     }
 
     const Files& m_files;
     SoundCache<Mix_Chunk> m_effects;
     SoundCache<Mix_Music> m_tunes;
-    std::array<EffectHandle, channelCount> m_handles{}; ///< What each channel played last.
+    std::array<Playing, channelCount> m_channels; ///< What each channel played last.
 };
 
 } // namespace
