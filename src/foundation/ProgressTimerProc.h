@@ -16,6 +16,8 @@ public:
     static ProgressTimerProc* create();
     bool init();
     void destroy();
+    /// While stopped, every count stands still.
+    void setStopped(bool stopped) { m_bStopped = stopped; }
 
     /// `onStep` gets each new value on the way; only `onEnd` gets `to`. `duration` is in seconds.
     void addProgressTimer(float duration, long long from, long long to, Node* node, ValueCallback onEnd,

@@ -97,6 +97,8 @@ public:
     virtual void sendLeaderBoardScore_ArcadeScore() = 0;
     virtual void sendLeaderBoardScore_MultiWin() = 0;
     virtual void checkReview() = 0;
+    /// Adds the gold of a won online match to the progress, which is then saved together with the win.
+    virtual void payMatchWin() {}
 
 protected:
     ~GameScreen() = default;

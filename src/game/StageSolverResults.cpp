@@ -57,6 +57,7 @@ void StageSolver::recordOnlineResult() {
     if (m_bWin) {
         saveData().setWin(saveData().getWin() + 1);
         ++app.m_myInfo->m_win;
+        m_scene->payMatchWin();
         app.saveSaveData();
         m_scene->sendLeaderBoardScore_MultiWin();
         m_scene->sendMultiWinProgressAchievement();

@@ -17,6 +17,7 @@
 #include "foundation/Widgets.h"
 #include "launch/Logo.h"
 #include "menu/MenuScene.h"
+#include "play/PlayScene.h"
 #include "services/AgreeManager.h"
 #include "services/AgreeScene.h"
 #include "services/CrossManager.h"
@@ -139,6 +140,7 @@ bool GameApplication::onLaunch() {
     AppManager& manager = appManager();
     manager.m_sceneMakers = {
         .menu = &MenuScene::scene,
+        .play = &PlayScene::scene,
         .logo = &Logo::scene,
         .agreement = &AgreeScene::scene,
     };

@@ -1,0 +1,164 @@
+#include "play/PauseLayer.h"
+
+#include "app/AppManager.h"
+#include "app/bridge/HostCalls.h"
+#include "foundation/Widgets.h"
+#include "play/Dialogs.h"
+#include "play/PlayScene.h"
+
+namespace {
+
+constexpr float longestOnlinePause = 20;
+
+} // namespace
+
+PauseLayer* PauseLayer::create(PlayScene* owner) {
+    PauseLayer* layer = createInitialised<PauseLayer>();
+    if (layer)
+        layer->m_playScene = owner;
+    return layer;
+}
+
+Scene* PauseLayer::scene() {
+    return Scene::create(create(nullptr));
+}
+
+bool PauseLayer::init() {
+    if (!QnLayer::init())
+        return false;
+
+    coverScreen(addDimmer(this));
+    Sprite* panel = addSprite(this, "common/option_pop.webp", {360, 322});
+    const auto addSwitch = [panel](const std::string& stem, Vec2 position, const ClickCallBack& onClick) {
+        return Switch{addButton(panel, stem + "on.webp", position, onClick),
+                      addButton(panel, stem + "off.webp", position, onClick)};
+    };
+    m_soundSwitch = addSwitch("common/slide_effect", {150, 440}, {this, &PauseLayer::OnClick_Sound});
+    m_musicSwitch = addSwitch("common/slide_bgm", {332, 440}, {this, &PauseLayer::OnClick_Music});
+    addButton(panel, "common/option_exit.webp", {238, 325}, {this, &PauseLayer::OnClick_GameEnd});
+    addButton(panel, "common/option_retry.webp", {238, 210}, {this, &PauseLayer::OnClick_Retry});
+    addButton(panel, "common/option_continue.webp", {238, 95}, {this, &PauseLayer::OnClick_Continue});
+    refreshSwitches();
+    return true;
+}
+
+void PauseLayer::onEnter() {
+    // A Yes ends the pause before its question has had the time to go.
+    for (const RefPtr<Node>& child : std::vector(getChildren())) {
+        if (auto* question = dynamic_cast<PopLayer*>(child.get()))
+            removeLayer(question);
+    }
+    QnLayer::onEnter();
+}
+
+// The switches
+
+void PauseLayer::Switch::show(bool isOn) const {
+    on->setVisible(isOn);
+    off->setVisible(!isOn);
+}
+
+void PauseLayer::refreshSwitches() {
+    m_soundSwitch.show(appManager().getSoundOn());
+    m_musicSwitch.show(appManager().getMusicOn());
+}
+
+bool PauseLayer::OnClick_Sound(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return onTap(event, inside, click_sound::none, [this] {
+        AppManager& app = appManager();
+        app.setSoundOn(!app.getSoundOn());
+        // Heard only when the sound has just come on.
+        app.playSoundEffect(click_sound::normal);
+        refreshSwitches();
+    });
+}
+
+bool PauseLayer::OnClick_Music(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return onTap(event, inside, click_sound::none, [this] {
+        AppManager& app = appManager();
+        app.setMusicOn(!app.getMusicOn());
+        if (app.getMusicOn())
+            app.playBackgroundTrack(playSceneMusic);
+        else
+            app.stopBackgroundTrack();
+        refreshSwitches();
+    });
+}
+
+// The questions
+
+bool PauseLayer::askOnTap(tagCLICK_EVENT_ID event, bool inside, std::string_view question,
+                          const Callback<void()>& onYes) {
+    return m_playScene && onTap(event, inside, [&] {
+               makeQuestion(question, onYes, {this, &PauseLayer::popCancel})->show(this, dialogPosition);
+           });
+}
+
+bool PauseLayer::OnClick_Retry(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return askOnTap(event, inside, "gameretry", {this, &PauseLayer::gameRetry});
+}
+
+bool PauseLayer::OnClick_GameEnd(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return askOnTap(event, inside, "gamegiveup", {m_playScene, &PlayScene::OnClick_Pause_GoGameEnd});
+}
+
+bool PauseLayer::OnClick_Stage(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return askOnTap(event, inside, "gamegiveup", {m_playScene, &PlayScene::OnClick_Pause_GoStage});
+}
+
+bool PauseLayer::OnClick_Menu(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return askOnTap(event, inside, "gamegiveup", {m_playScene, &PlayScene::OnClick_Pause_GoMenu});
+}
+
+void PauseLayer::gameRetry() {
+    if (!m_playScene)
+        return;
+    m_playScene->hideEffectLayer();
+    m_playScene->hideOppWaitEffect();
+    m_playScene->setPaues(false);
+    if (!GameSetup::isOnlineGame()) {
+        m_playScene->restartGame();
+    } else if (m_playScene->isMatchUnderWay()) {
+        m_playScene->setMyGiveup();
+        m_playScene->sendGiveup();
+    }
+}
+
+// Going on
+
+bool PauseLayer::OnClick_Continue(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return onTap(event, inside, [this] { OnClick_Hide_End(); });
+}
+
+bool PauseLayer::OnClick_Hide(Ref* sender, Touch* touch, tagCLICK_EVENT_ID event, int tag, bool inside) {
+    return OnClick_Continue(sender, touch, event, tag, inside);
+}
+
+void PauseLayer::OnClick_Hide_End() {
+    if (m_playScene)
+        m_playScene->setPaues(false);
+}
+
+void PauseLayer::pauseEndTimer(float) {
+    unschedule(&PauseLayer::pauseEndTimer);
+    OnClick_Hide_End();
+}
+
+// The time limit
+
+void PauseLayer::startTimeLimit() {
+    schedule(&PauseLayer::pauseCheckTimer, longestOnlinePause);
+}
+
+void PauseLayer::stopTimeLimit() {
+    unschedule(&PauseLayer::pauseCheckTimer);
+}
+
+void PauseLayer::pauseCheckTimer(float) {
+    stopTimeLimit();
+    if (!m_playScene || !GameSetup::isOnlineGame())
+        return;
+    toast(appManager().getMessageText("pausegametimeerror"));
+    m_playScene->leaveMatch();
+    m_playScene->loadMenu(this);
+}
