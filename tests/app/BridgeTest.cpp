@@ -24,9 +24,12 @@ TEST(Bridge, EveryCallReachesItsHostMethod) {
         {[] { confirmPayment(7); }, "confirmPayment(7)", "(I)V"},
         {[] { goWithKesh(); }, "goWithKesh()", "()V"},
         {[] { checkSoundMode(); }, "checkSoundMode()", "()Z"},
-        {[] { plusBtn_pos(1.5, 2.5, 3.5, 4.5, 5.5, 6.5); }, "plusBtn_pos(1.5, 2.5, 3.5, 4.5, 5.5, 6.5)", "(FFFFFF)V"},
+        {[] { plusBtn_pos(1.5, 2.5, 3.5, 4.5, 5.5, 6.5); }, "plusBtn_pos(1.5, 2.5, 3.5, 4.5, 5.5, 6.5)",
+         "(FFFFFF)V"},
         {[] { vibrateJNI(40); }, "vibrate(40)", "(J)V"},
-        {[] { vibrateWithPatternJNI(std::array<std::int64_t, 8>{1, 2}, -1); },
+        {[] {
+             vibrateWithPatternJNI(std::array<std::int64_t, 8>{1, 2}, -1);
+         },
          "vibrateWithPattern([1 2 0 0 0 0 0 0], -1)", "([JI)V"},
         {[] { cancelVibrateJNI(); }, "cancelVibrate()", "()V"},
         {[] { createMidAd(); }, "createMidAd()", "()V"},

@@ -90,10 +90,11 @@ TEST(Economy, DefaultsComeBackAfterAPurge) {
     VarList::purgeSharedVarLIst();
     vars = VarList::getInstance();
     EXPECT_EQ(vars->getSVR_VAR_Language(), "en");
-    EXPECT_THAT((std::array{vars->getMultiMatchPrice(4), vars->getShop_ItemCnt(6), vars->getBuy_ContinuePrice(9),
-                            vars->getTutor_EndPage(0), vars->getTutor_EndPage(2), vars->getRewardItemKind(11),
-                            vars->getRewardItemKind(15), vars->getRewardItemCnt(7)}),
-                ElementsAre(2000, 0, 1000, 0, 1, VarList::REWARD_UNDO, VarList::REWARD_LONG_GUIDE, 100));
+    EXPECT_THAT(
+        (std::array{vars->getMultiMatchPrice(4), vars->getShop_ItemCnt(6), vars->getBuy_ContinuePrice(9),
+                    vars->getTutor_EndPage(0), vars->getTutor_EndPage(2), vars->getRewardItemKind(11),
+                    vars->getRewardItemKind(15), vars->getRewardItemCnt(7)}),
+        ElementsAre(2000, 0, 1000, 0, 1, VarList::REWARD_UNDO, VarList::REWARD_LONG_GUIDE, 100));
     VarList::purgeSharedVarLIst();
 }
 
@@ -140,9 +141,9 @@ TEST_F(RewardServer, CouponAnswers) {
         const char* answer;
         int gold, kind, error;
     } steps[] = {
-        {"OK|A", 200, 0, 0},  {"OK B", 400, 1, 0},   {"OK|C", 50, 2, 0},     {"OK|D", 50, 3, 0},
-        {"ok-e!", 100, 4, 0}, {"ERR03", 0, 4, 3},    {"what?", 0, 4, 3},     {"ERR77", 0, 4, 1},
-        {"err98", 0, 4, 98},  {"ERR", 0, 4, 1},      {"OK|Z", 0, -1, 0},     {"OKA", 0, -1, 0},
+        {"OK|A", 200, 0, 0},  {"OK B", 400, 1, 0}, {"OK|C", 50, 2, 0}, {"OK|D", 50, 3, 0},
+        {"ok-e!", 100, 4, 0}, {"ERR03", 0, 4, 3},  {"what?", 0, 4, 3}, {"ERR77", 0, 4, 1},
+        {"err98", 0, 4, 98},  {"ERR", 0, 4, 1},    {"OK|Z", 0, -1, 0}, {"OKA", 0, -1, 0},
     };
     appManager().m_couponCode = "a&b=c é%";
     for (const auto& [answer, gold, kind, error] : steps) {

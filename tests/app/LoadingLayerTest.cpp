@@ -19,7 +19,8 @@ protected:
                 return Scene::create();
             };
         };
-        appManager().m_sceneMakers = {.menu = maker("menu"), .play = maker("play"), .agreement = maker("agreement")};
+        appManager().m_sceneMakers = {
+            .menu = maker("menu"), .play = maker("play"), .agreement = maker("agreement")};
     }
 
     QnLayer* showLayer() { return game.show(createInitialised<QnLayer>()); }
@@ -64,7 +65,8 @@ TEST_F(Loading, TheOverlayIsIdleAgainWhenItsParentGoesAway) {
     showLayer();
     EXPECT_EQ(overlay.getSceneId(), LoadingLayer::SCENE_NONE);
 
-    overlay.loadScene(createInitialised<QnLayer>(), LoadingLayer::SCENE_MENU); // Never shown, and soon destroyed.
+    overlay.loadScene(createInitialised<QnLayer>(),
+                      LoadingLayer::SCENE_MENU); // Never shown, and soon destroyed.
     game.run(1);
     EXPECT_THAT(made, IsEmpty());
 

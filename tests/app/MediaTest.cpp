@@ -19,12 +19,18 @@ namespace {
 
 TEST(Languages, GoByTheBeginningOfTheTag) {
     const std::pair<const char*, const char*> tags[] = {
-        {"KO-kr", "kor k ko"},          {"ja", "ja j ja"},
-        {"ID", "in in in"},             {"pt_BR", "pt pt pt"},
-        {"zh-Hant-TW", "zh_tw zh_tw zh_tw"}, {"zh-HK", "zh_tw zh_tw zh_tw"},
-        {"zh_tw", "zh_tw zh_tw zh_tw"}, {"zh-Hans-CN", "zh_cn zh_cn zh_cn"},
-        {"zh_SG", "zh_cn zh_cn zh_cn"}, {"zh", "zh_cn zh_cn zh_cn"},
-        {"nl", "en e en"},              {"k", "en e en"},
+        {"KO-kr", "kor k ko"},
+        {"ja", "ja j ja"},
+        {"ID", "in in in"},
+        {"pt_BR", "pt pt pt"},
+        {"zh-Hant-TW", "zh_tw zh_tw zh_tw"},
+        {"zh-HK", "zh_tw zh_tw zh_tw"},
+        {"zh_tw", "zh_tw zh_tw zh_tw"},
+        {"zh-Hans-CN", "zh_cn zh_cn zh_cn"},
+        {"zh_SG", "zh_cn zh_cn zh_cn"},
+        {"zh", "zh_cn zh_cn zh_cn"},
+        {"nl", "en e en"},
+        {"k", "en e en"},
         {"", "en e en"},
     };
     for (const auto& [tag, names] : tags) {
@@ -98,7 +104,8 @@ TEST(Sheets, ASetLoadsOneSheetAfterAnotherAndIgnoresAnAbandonedLoad) {
     EXPECT_FALSE(manager.checkLoadResourceEnd());
     game.step();
     ASSERT_TRUE(manager.checkLoadResourceEnd());
-    EXPECT_THAT(frames.find("gameui/result_bg_1.webp")->getTexture()->getName(), testing::EndsWith("gameui.pvr.ccz"));
+    EXPECT_THAT(frames.find("gameui/result_bg_1.webp")->getTexture()->getName(),
+                testing::EndsWith("gameui.pvr.ccz"));
 
     manager.loadResource(7);
     EXPECT_TRUE(manager.checkLoadResourceEnd());
@@ -128,7 +135,9 @@ TEST(Shaders, FlickerBrightensAndTheColourShaderTurnsTheHue) {
         const Rgba pixel = game.pixel({10, 10});
         return std::array<double, 3>{1.0 * pixel.r, 1.0 * pixel.g, 1.0 * pixel.b};
     };
-    const auto near = [](double r, double g, double b) { return testing::Pointwise(testing::DoubleNear(2), {r, g, b}); };
+    const auto near = [](double r, double g, double b) {
+        return testing::Pointwise(testing::DoubleNear(2), {r, g, b});
+    };
 
     square->setShader(game.engine().shaders().find("color_shader"));
     EXPECT_THAT(colour(), near(200, 0, 0));

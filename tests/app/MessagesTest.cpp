@@ -135,7 +135,8 @@ TEST_F(Messages, ListenersMayComeAndGoDuringADelivery) {
 }
 
 TEST_F(Messages, ThePlayersRecordsAreFilledAndExchanged) {
-    game.deliverRoomEvent("SetMy", {{"name", "Asha"}, {"realname", "Asha Rao"}, {"id", "g1"}, {"parid", "p1"}});
+    game.deliverRoomEvent("SetMy",
+                          {{"name", "Asha"}, {"realname", "Asha Rao"}, {"id", "g1"}, {"parid", "p1"}});
     PlayerDataInfo& me = *appManager().m_myInfo;
     EXPECT_THAT((std::array{me.m_name, me.m_realname, me.m_id, me.m_parid, me.m_country}),
                 ElementsAre("Asha", "Asha Rao", "g1", "p1", "IN"));

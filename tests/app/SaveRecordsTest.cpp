@@ -19,8 +19,8 @@ class Progress : public testing::Test {
 protected:
     std::string stageBlock() const { return parse(save.toJsonStr())["levelStageDataString"].asString(); }
     void takeStageBlock(const std::string& hex) {
-        ASSERT_TRUE(save.setData(toJsonText(
-            makeObject({{"m_saveIdx", save.getSaveIdx() + 1}, {"levelStageDataString", hex}}))));
+        ASSERT_TRUE(save.setData(
+            toJsonText(makeObject({{"m_saveIdx", save.getSaveIdx() + 1}, {"levelStageDataString", hex}}))));
     }
 
     int stageCount = 2;
@@ -50,8 +50,8 @@ TEST_F(Progress, ReadsTheStoredFormatAndSurvivesARoundTrip) {
                             save.getAttendanceCnt(), save.getNotiGiftCnt(0), save.getQuestIndex(0, 0),
                             save.getAppDataInt(3, 9)}),
                 ElementsAre(7, 2, 5, 1, 3, 25, 1, -4));
-    EXPECT_THAT((std::array{save.getSaveIdx(), save.getGold(), save.getItemZeroTime(), save.getDayChangeTime(),
-                            save.getLoginTime(), save.getGiftElaspeTime()}),
+    EXPECT_THAT((std::array{save.getSaveIdx(), save.getGold(), save.getItemZeroTime(),
+                            save.getDayChangeTime(), save.getLoginTime(), save.getGiftElaspeTime()}),
                 ElementsAre(41, 5000000000, 11, 1700006400000, 1700000000000, 1234));
 
     const auto record = [&](int mode, int stage) {
@@ -80,7 +80,8 @@ TEST_F(Progress, TakesOnlyATextWithAGreaterCounter) {
         EXPECT_FALSE(save.setData(text)) << text;
         EXPECT_EQ(save.getGold(), 1) << text;
     }
-    EXPECT_TRUE(save.setData(R"({"m_saveIdx": 8, "gold": 2.9, "m_win": "x", "m_savename": [], "appdatalist": 3})"));
+    EXPECT_TRUE(
+        save.setData(R"({"m_saveIdx": 8, "gold": 2.9, "m_win": "x", "m_savename": [], "appdatalist": 3})"));
     EXPECT_EQ(save.getSaveIdx(), 8);
     EXPECT_EQ(save.getGold(), 2);
     EXPECT_EQ(save.getWin(), 0);
@@ -102,10 +103,10 @@ TEST_F(Progress, ListCountsRuleWithoutStallingOnHugeOnes) {
 TEST_F(Progress, IgnoresAStageBlockThatDoesNotAddUp) {
     const std::string record = "03000003e801000201";
     for (const std::string& block : {
-             "0000000100000012" + record, // The wrong length.
+             "0000000100000012" + record,   // The wrong length.
              "000000030000002300" + record, // Fewer bytes than announced.
-             "ffffffffffffffff" + record, // Minus one stage.
-             "38e38e3900000009" + record, // The length is right only if it wraps at 32 bits.
+             "ffffffffffffffff" + record,   // Minus one stage.
+             "38e38e3900000009" + record,   // The length is right only if it wraps at 32 bits.
              std::string("00000001"),
          }) {
         takeStageBlock(block);
@@ -152,7 +153,8 @@ TEST_F(Progress, NumbersStopAtTheirLimits) {
 
 TEST(SaveInformation, ReadsTheStoredFormatAndSurvivesARoundTrip) {
     SaveInfoData first;
-    ASSERT_TRUE(first.setData(R"({"appdatacnt": 2, "saveidcnt": 2, "saveidnamelist": [{"uid": 0}, {"uid": 1, "uname": "Asha"}],
+    ASSERT_TRUE(first.setData(
+        R"({"appdatacnt": 2, "saveidcnt": 2, "saveidnamelist": [{"uid": 0}, {"uid": 1, "uname": "Asha"}],
         "appdatalist": [{"maincode": 0, "subcode": 0, "value": 2.0}, {"maincode": 3, "subcode": 27, "value": 1.5}]})"));
     SaveInfoData info;
     ASSERT_TRUE(info.setData(first.toJsonStr()));
@@ -166,7 +168,8 @@ TEST(SaveInformation, ReadsTheStoredFormatAndSurvivesARoundTrip) {
 
 TEST(SaveInformation, HugeCountsStallNeitherReadingNorWriting) {
     SaveInfoData info;
-    ASSERT_TRUE(info.setData(R"({"saveidcnt": 2000000000, "appdatacnt": 1, "appdatalist": [{"value": 1e300}]})"));
+    ASSERT_TRUE(
+        info.setData(R"({"saveidcnt": 2000000000, "appdatacnt": 1, "appdatalist": [{"value": 1e300}]})"));
     EXPECT_EQ(parse(info.toJsonStr())["saveidcnt"].asInt(), 1000);
 }
 
@@ -186,9 +189,12 @@ TEST(PlayerRecord, ShortNamesCountBytesAndKeepCharactersWhole) {
         int limit;
         const char* shortened;
     } cases[] = {
-        {"123456789012", 12, "123456789012"}, {"1234567890123", 12, "123456789..."},
-        {"1234", 3, "123..."},                {"12345", 4, "1..."},
-        {"a가나다라마", 12, "a가나..."},      {"😀😀", 3, "..."},
+        {"123456789012", 12, "123456789012"},
+        {"1234567890123", 12, "123456789..."},
+        {"1234", 3, "123..."},
+        {"12345", 4, "1..."},
+        {"a가나다라마", 12, "a가나..."},
+        {"😀😀", 3, "..."},
     };
     PlayerDataInfo player;
     for (const auto& [name, limit, shortened] : cases) {

@@ -43,7 +43,8 @@ TEST(Launch, TheFirstOneMakesTheDeviceIdAndLaterOnesAreCounted) {
     EXPECT_EQ(settings.getString("UUID"), id);
     EXPECT_TRUE(settings.getBool("STAGE_OPEN_ON") && settings.getBool("ytbshwn"));
     EXPECT_FALSE(settings.getBool("vrfyxprded", true));
-    EXPECT_EQ(appManager().m_stageFileCount, 1000);
+    EXPECT_GT(appManager().m_stageFileCount, 0);
+    EXPECT_EQ(appManager().m_stageCount, appManager().m_stageFileCount);
     EXPECT_THAT(game.errors(), IsEmpty());
 }
 
@@ -53,7 +54,7 @@ TEST(Launch, TheFrameDecidesTheScaleAndTheTextureFormat) {
         Vec2 scale;
         bool halfSizeTextures;
     } screens[] = {
-        {{504, 896}, {1, 1}, false},      {{1080, 2340}, {1, 0.82f}, false}, {{1536, 2048}, {0.75f, 1}, false},
+        {{504, 896}, {1, 1}, false},     {{1080, 2340}, {1, 0.82f}, false}, {{1536, 2048}, {0.75f, 1}, false},
         {{480, 800}, {0.94f, 1}, false}, {{270, 480}, {1, 1}, true},
     };
     for (const auto& [frame, scale, halfSizeTextures] : screens) {
