@@ -81,7 +81,8 @@ TEST_F(MainScreen, NothingSwitchesTouchOnUnderAModalLayer) {
 
 TEST_F(MainScreen, ClassicSetUpRemembersTheSeatsAndStartsTheGame) {
     const auto isLit = [this](const char* light, const char* choice) {
-        return isShowing(light) && glm::distance(centreOf(*findSprite(light)), centreOf(*findSprite(choice))) < 1;
+        return isShowing(light) &&
+               glm::distance(centreOf(*findSprite(light)), centreOf(*findSprite(choice))) < 1;
     };
     enterMenu();
     press("menu/main_bt_classic.webp");

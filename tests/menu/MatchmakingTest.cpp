@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 
+#include "engine/graphics/ClipNode.h"
 #include "menu/MatchTables.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     bool isSearching() { return isShowing("menu/matching_bar.webp"); }
 
     void receiveRecord(int version = 1, const char* country = "IN") {
-        deliverFromOpponent(makeCommand("sendsavedata", {{"win", 4}, {"lose", 2}, {"ver", version}, {"country", country}}));
+        deliverFromOpponent(
+            makeCommand("sendsavedata", {{"win", 4}, {"lose", 2}, {"ver", version}, {"country", country}}));
     }
     void receiveAck() { deliverFromOpponent(makeCommand("sendsavedata_a")); }
     std::size_t recordsSent() { return host().messagesToOpponent("sendsavedata").size(); }
@@ -97,7 +99,8 @@ TEST_F(Matchmaking, EveryWayOutEndsTheSearchForGood) {
         {"background", [this] { background(), foreground(); }, true},
         {"error", [this] { deliver("onerror", "1", "no network"); }, true, "\n[no network]"},
         {"oppout", [this] { deliverRoomEvent("oppout"); }, false, appManager().getMessageText("oppout")},
-        {"disconroom", [this] { deliverRoomEvent("disconroom"); }, false, appManager().getMessageText("roomdisconnected")},
+        {"disconroom", [this] { deliverRoomEvent("disconroom"); }, false,
+         appManager().getMessageText("roomdisconnected")},
         {"myoutend", [this] { deliverRoomEvent("myoutend"); }, false},
     };
     for (const auto& way : ways) {
@@ -189,17 +192,17 @@ TEST_F(Matchmaking, AskingForANewOpponentSignsInAndSearches) {
 
 TEST_F(Matchmaking, FlagsKeepPassingThroughTheWindow) {
     search();
-    const Node* strip = findSprites("country/none.webp").back();
+    const Node* strip = find<ClipNode>()->getChildren().at(0);
     ASSERT_EQ(strip->getChildren().size(), 20u);
     const float height = strip->getContentSize().height;
-    float lowest = 0;
+    float furthest = 0;
     for (int frame = 0; frame < 12 * 60; ++frame) {
         step();
         const float flagsPassed = (98 - strip->getPositionY()) / height;
         ASSERT_TRUE(flagsPassed >= 0 && flagsPassed < 20) << flagsPassed;
-        lowest = std::max(lowest, flagsPassed);
+        furthest = std::max(furthest, flagsPassed);
     }
-    EXPECT_GT(lowest, 19);
+    EXPECT_GT(furthest, 19);
 }
 
 TEST_F(Matchmaking, BettingSearchesOnlyForAStakeThePlayerHas) {

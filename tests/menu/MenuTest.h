@@ -47,7 +47,9 @@ protected:
     void settle() { run(0.35f); }
     void openOptions() { press("menu/main_top_bt_option.webp"); }
     void openAccount() { press("menu/main_google.webp"); }
-    bool isShowingMessage(std::string_view key) { return findLabel(appManager().getMessageText(key)) != nullptr; }
+    bool isShowingMessage(std::string_view key) {
+        return findLabel(appManager().getMessageText(key)) != nullptr;
+    }
     bool isShowingGold(std::int64_t gold) { return findLabel(std::to_string(gold)) != nullptr; }
 
     /// Waits long enough for a load that has begun.

@@ -90,7 +90,8 @@ TEST_F(Panels, OptionsShowTheVersionAndOpenHelp) {
     tapPicture("menu/slide_help.webp");
     ServerAddresses::get().helpUrl = "https://help.example";
     tapPicture("menu/slide_help.webp");
-    EXPECT_THAT(host().firstArguments("openUrl"), ElementsAre("", "https://help.example/lang/game/?game_idx=62"));
+    EXPECT_THAT(host().firstArguments("openUrl"),
+                ElementsAre("", "https://help.example/lang/game/?game_idx=62"));
 }
 
 TEST_F(Panels, SignInFinishesWhatAskedForItOnce) {

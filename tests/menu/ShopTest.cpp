@@ -22,7 +22,8 @@ TEST_F(Shop, PollCreditsAPackOnceAndStops) {
     host().queuePayment("carrom_gold_10000");
     run(1);
     EXPECT_EQ(savedGold(), startingGold + 1100);
-    EXPECT_THAT(host().callsTo("sendTrackerInfo"), ElementsAre("sendTrackerInfo(SHOP, GOLD, BUY, carrom_gold_10000, 1)"));
+    EXPECT_THAT(host().callsTo("sendTrackerInfo"),
+                ElementsAre("sendTrackerInfo(SHOP, GOLD, BUY, carrom_gold_10000, 1)"));
 
     host().clear();
     run(3);
@@ -56,7 +57,8 @@ TEST_F(Shop, ItemTakesExactlyItsPriceAndThenThereIsNoGold) {
     EXPECT_TRUE(isShowingMessage("nogold"));
     EXPECT_EQ(saveData().getAppDataInt(slot::undoItems), undos);
     goBack();
-    EXPECT_TRUE(isShowing("shop/shop_cash0.webp")) << "the back key answers the box, and leaves the shop open";
+    EXPECT_TRUE(isShowing("shop/shop_cash0.webp"))
+        << "the back key answers the box, and leaves the shop open";
     goBack();
     EXPECT_EQ(find<ShopScene>(), nullptr);
     EXPECT_EQ(find<PopLayer>(), nullptr);

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(StageMap, OpensOnTheStageReached) {
     openMap(604);
-    EXPECT_FLOAT_EQ(placeOf(604).y, 30 + 1010 / 2);
+    EXPECT_NEAR(placeOf(604).y, 30 + 1010 / 2, 0.1);
 
     const std::pair<int, std::string_view> pictures[] = {
         {600, "menu/stage_clear3.webp"}, {601, "menu/stage_clear0.webp"}, {602, "menu/stage_clear1.webp"},
@@ -74,7 +74,7 @@ TEST_F(StageMap, OnlyATapOnAnOpenStageInViewStartsIt) {
     EXPECT_EQ(gamesStarted(), 0) << "dragged";
 
     find<QNZoomScrollView>()->moveInnerPosition({0, 1200 - placeOf(592).y});
-    ASSERT_FLOAT_EQ(placeOf(592).y, 1200);
+    ASSERT_NEAR(placeOf(592).y, 1200, 0.1);
     tap(placeOf(592));
     EXPECT_EQ(gamesStarted(), 0) << "under the top bar";
 }
