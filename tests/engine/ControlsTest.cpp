@@ -16,8 +16,8 @@ protected:
         const auto picture = [](const char* name) {
             return Sprite::createWithTexture(makeRef<Texture>(quadrants(100), name));
         };
-        PictureButton* made =
-            PictureButton::create(picture("up"), picture("down"), picture("grey"), {scene, std::move(action)});
+        PictureButton* made = PictureButton::create(picture("up"), picture("down"), picture("grey"),
+                                                    {scene, std::move(action)});
         made->setPosition(on);
         scene->addChild(made);
         return made;

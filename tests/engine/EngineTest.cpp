@@ -80,7 +80,9 @@ protected:
     EngineTest() { happened(); }
 
     Witness* witness(const char* name) { return makeAutoreleased<Witness>(story, name); }
-    void replaceScene(const char* name, float fade) { game.engine().replaceScene(Scene::create(witness(name)), fade); }
+    void replaceScene(const char* name, float fade) {
+        game.engine().replaceScene(Scene::create(witness(name)), fade);
+    }
     Story happened() { return std::exchange(story, {}); }
 
     Story story;
@@ -121,8 +123,8 @@ TEST_F(EngineTest, OfTheScenesAskedForDuringAFadeTheLastFollowsIt) {
     replaceScene("c", 0.5f);
     replaceScene("d", 0.5f);
     game.finishSceneChange();
-    EXPECT_THAT(happened(), ElementsAre("c gone", "a exits", "a gone", "b settles", "b leaves", "d enters", "b exits",
-                                        "b gone", "d settles"));
+    EXPECT_THAT(happened(), ElementsAre("c gone", "a exits", "a gone", "b settles", "b leaves", "d enters",
+                                        "b exits", "b gone", "d settles"));
 }
 
 TEST_F(EngineTest, TheOverlayOutlastsScenesAndHearsInputFirst) {
@@ -161,8 +163,8 @@ TEST_F(EngineTest, ShuttingDownInMidFadeReleasesEverySceneBeforeTheApplication) 
     happened();
 
     game.restartEngine();
-    EXPECT_THAT(happened(),
-                ElementsAre("a exits", "b leaves", "b exits", "b gone", "a gone", "c gone", "application gone"));
+    EXPECT_THAT(happened(), ElementsAre("a exits", "b leaves", "b exits", "b gone", "a gone", "c gone",
+                                        "application gone"));
     EXPECT_TRUE(game.engine().settings().getBool("closed"));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/platform/MainLoop.h"
 #include "Pictures.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -5,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/io/Files.h"
-#include "engine/platform/MainLoop.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Layer.h"
 #include "support/TempDirectory.h"
@@ -43,14 +43,17 @@ public:
         const auto touches = makeRef<MultiTouchListener>();
         const auto noting = [this](const char* phase) {
             return [this, phase](const Touches& fingers, Event*) {
-                m_story.push_back(fmt::format("{} {:.0f},{:.0f}", phase, fingers[0]->location.x, fingers[0]->location.y));
+                m_story.push_back(
+                    fmt::format("{} {:.0f},{:.0f}", phase, fingers[0]->location.x, fingers[0]->location.y));
             };
         };
         touches->onBegan = noting("down");
         touches->onMoved = noting("move");
         touches->onEnded = noting("up");
         const auto keys = makeRef<KeyListener>();
-        keys->onReleased = [this](KeyCode key, Event*) { m_story.push_back(fmt::format("key {}", static_cast<int>(key))); };
+        keys->onReleased = [this](KeyCode key, Event*) {
+            m_story.push_back(fmt::format("key {}", static_cast<int>(key)));
+        };
         engine.events().addListener(touches, content);
         engine.events().addListener(keys, content);
         engine.replaceScene(Scene::create(content));
@@ -70,7 +73,11 @@ void pushWindowEvent(SDL_WindowEventID id) {
 }
 
 void pushButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    push({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = button, .state = down, .x = x, .y = y}});
+    push({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                     .button = button,
+                     .state = down,
+                     .x = x,
+                     .y = y}});
 }
 
 class MainLoopTest : public Test {
@@ -155,7 +162,8 @@ TEST_F(MainLoopTest, NoDisplayIsAClearFailure) {
         unsetenv(name);
     setenv("XDG_RUNTIME_DIR", home.path().c_str(), true);
 
-    const LogSink previous = setLogSink([this](LogLevel, std::string_view line) { story.emplace_back(line); });
+    const LogSink previous =
+        setLogSink([this](LogLevel, std::string_view line) { story.emplace_back(line); });
     EXPECT_NE(run({[] { Engine::get().quit(); }}), 0);
     setLogSink(previous);
     EXPECT_THAT(story, ElementsAre(HasSubstr("no display")));

@@ -103,7 +103,8 @@ TEST_F(ResourcesTest, AsyncLoadsAnswerInOrderOnALaterFrameAndNeverToATargetThatI
 }
 
 TEST_F(ResourcesTest, WhatIsMissingOrDamagedGivesNothingAndOneLineThatNamesIt) {
-    const std::string font = "font page=lost.png lineHeight=9\nchar id=48 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0";
+    const std::string font =
+        "font page=lost.png lineHeight=9\nchar id=48 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0";
     write("torn.png", encodePng(quadrants(100)).substr(0, 60));
     write("empty.webp", "");
     write("torn.fnt", font);

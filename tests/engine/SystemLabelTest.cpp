@@ -27,7 +27,8 @@ protected:
     }
 
     Label* showAtCentre(std::string_view text, Size dimensions = {}) {
-        Label* label = show(Label::createWithSystemFont(text, 28, dimensions, HAlign::Centre, VAlign::Centre));
+        Label* label =
+            show(Label::createWithSystemFont(text, 28, dimensions, HAlign::Centre, VAlign::Centre));
         label->setPosition(360, 640);
         return label;
     }
