@@ -69,7 +69,7 @@ bool PlayScene::init() {
 
 void PlayScene::buildTable() {
     Node* root = addGroup(this);
-    coverScreen(addSpriteFile(root, "bg/ingame_bg.webp", screenCentre));
+    coverScreen(addSprite(root, "bg/ingame_bg.webp", screenCentre));
     m_boardTouch =
         place(root, TouchSprite::create("", "", "", {this, &PlayScene::OnClick_stage_back}), board::centre);
     m_boardTouch->setTextureRect({0, 0, board::frame.width, board::frame.height});
