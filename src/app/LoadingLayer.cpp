@@ -29,7 +29,7 @@ bool LoadingLayer::init() {
 }
 
 void LoadingLayer::loadScene(QnLayer* parent, int sceneId, Callback<void()> onTimeout) {
-    if (!parent || sceneId == getSceneId())
+    if (!parent || (sceneId != SCENE_MENU && sceneId != SCENE_PLAY) || sceneId == getSceneId())
         return;
     leaveOwner();
     startSpinner();

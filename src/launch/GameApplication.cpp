@@ -147,9 +147,11 @@ bool GameApplication::onLaunch() {
     addLanguagePaths(engine.files());
     manager.loadResource(AppManager::RESOURCES_COMMON);
 
-    manager.setPlayCnt(saturatingAdd(manager.getPlayCnt(), 1));
-    if (manager.getPlayCnt() == 1)
+    // Counted last, so that a first launch that is cut short is completed by the next.
+    const int launches = saturatingAdd(manager.getPlayCnt(), 1);
+    if (launches == 1)
         completeFirstLaunch(manager);
+    manager.setPlayCnt(launches);
 
     openServiceEntries();
     engine.replaceScene(makeFirstScene());
