@@ -96,6 +96,17 @@ TEST_F(MoreGames, TheWallFollowsTheLogoOfALaterStartAndLeadsToTheMenu) {
     EXPECT_THAT(errors(), IsEmpty());
 }
 
+TEST_F(MoreGames, TheLogoSkipsTheWallOnTheFirstStartAndForAnInvitation) {
+    for (const bool firstStart : {true, false}) {
+        ASSERT_TRUE(load());
+        if (!firstStart)
+            deliver("gcminviteed");
+        ASSERT_TRUE(runUntil([&] { return find<MenuScene>() || find<MoreScene>(); }, 6));
+        EXPECT_EQ(find<MoreScene>(), nullptr) << firstStart;
+        restart(Start::FirstScene);
+    }
+}
+
 TEST_F(MoreGames, BothLayoutsPlaceTheirGrid) {
     const struct {
         int screen;
