@@ -139,6 +139,7 @@ void MenuScene::showRewardPop() {
     box->hide_Back_Btn();
     box->setMessage("Watch ad and get reward!");
     box->setMessageColor(colors::white);
+    box->getPanel()->setColor({30, 90, 110}); // White would not show on the panel's own ivory.
     box->setMessagePositionY(0.75f);
     const float width = box->getPopSize().width;
     box->addYesBtnFrame("common/yes.webp", width * 0.75f, PopLayer::buttonY,
