@@ -53,7 +53,7 @@ void StageGameEngine::restoreBlock(const _StageBlockData& saved) {
 void StageGameEngine::restoreMan(b2Body* ball, const _StageCMData& saved) {
     putBackOnBoard(ball);
     std::erase(pocketedList(ballData(ball)->m_kind), ball);
-    placeBody(ball, board::toMetres({saved.x, saved.y}));
+    moveBody(ball, board::toMetres({saved.x, saved.y}));
 }
 
 void StageGameEngine::undo() {
