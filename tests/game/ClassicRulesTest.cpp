@@ -65,8 +65,10 @@ TEST_F(ClassicRules, EveryEnding) {
         const _TeamResultData& loser = game.engine().m_teams[ending.winner ^ 1];
         EXPECT_EQ(game.solver().m_state, STATE_GAME_END);
         EXPECT_EQ(game.solver().m_bWin, ending.winner == 0);
-        EXPECT_EQ(std::tuple(winner.m_bWin, winner.m_score, winner.m_bRuleLoss), std::tuple(true, ending.score, false));
-        EXPECT_EQ(std::tuple(loser.m_bWin, loser.m_score, loser.m_bRuleLoss), std::tuple(false, 0, ending.breach));
+        EXPECT_EQ(std::tuple(winner.m_bWin, winner.m_score, winner.m_bRuleLoss),
+                  std::tuple(true, ending.score, false));
+        EXPECT_EQ(std::tuple(loser.m_bWin, loser.m_score, loser.m_bRuleLoss),
+                  std::tuple(false, 0, ending.breach));
     }
 }
 

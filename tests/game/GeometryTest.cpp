@@ -69,7 +69,8 @@ TEST(Prediction, ReboundsOffEveryCushion) {
     for (const b2Vec2 aim : {b2Vec2(0, 1), b2Vec2(0, -1), b2Vec2(1, 0), b2Vec2(-1, 0)}) {
         world.predict(board::centre, aim, {0, 0});
         EXPECT_TRUE(world.m_bDone && world.m_bHitWall);
-        EXPECT_THAT(board::toPixels(world.m_hitPos), IsNear(board::centre + 312.f * Vec2(aim.x, aim.y), 1.5f));
+        EXPECT_THAT(board::toPixels(world.m_hitPos),
+                    IsNear(board::centre + 312.f * Vec2(aim.x, aim.y), 1.5f));
         EXPECT_LT(b2Dot(world.m_endPos - world.m_hitPos, aim), 0);
     }
 }

@@ -48,7 +48,8 @@ TEST(StageFile, DamageIsLoggedAndChangesNothing) {
         damaged.push_back(file.substr(0, length));
     const std::size_t whiteCount = file.size() - fullStage.size() + 11;
     // The count too large and too small, the offset, and too many white men.
-    for (const auto& [at, byte] : {std::pair<std::size_t, char>{0, '\xff'}, {3, 1}, {24, '\xff'}, {whiteCount, 90}})
+    for (const auto& [at, byte] :
+         {std::pair<std::size_t, char>{0, '\xff'}, {3, 1}, {24, '\xff'}, {whiteCount, 90}})
         damaged.emplace_back(file)[at] = byte;
     damaged.emplace_back(file).replace(whiteCount, 3, 3, '\0'); // An empty board.
 
@@ -65,7 +66,8 @@ TEST(StageFile, DamageIsLoggedAndChangesNothing) {
 }
 
 TEST(StageFile, StagesPastTheEndRepeatTheSecondFiveHundred) {
-    for (const auto& [stageNo, index] : {std::pair{1, 0}, {1200, 1199}, {1201, 500}, {1700, 999}, {1701, 500}})
+    for (const auto& [stageNo, index] :
+         {std::pair{1, 0}, {1200, 1199}, {1201, 500}, {1700, 999}, {1701, 500}})
         EXPECT_EQ(stageIndexInFile(stageNo, 1200), index);
 }
 

@@ -118,7 +118,8 @@ TEST_F(Stage, HeartsAreDrawnForEachShotAndTakenByEveryWhiteMan) {
 }
 
 TEST_F(Stage, NumberedMenFallInOrderAndPlainOnesAtAnyTime) {
-    const StageData stage{.m_life = 3, .m_whiteList = {{100, 500, 0}, {140, 500, 1}, {180, 500, 2}, {220, 500, 3}}};
+    const StageData stage{.m_life = 3,
+                          .m_whiteList = {{100, 500, 0}, {140, 500, 1}, {180, 500, 2}, {220, 500, 3}}};
     const auto isLit = [&](int number) {
         return ballData(ball(number))->m_sprite->getChildByName(part::numberLight)->isVisible();
     };
@@ -139,12 +140,15 @@ TEST_F(Stage, NumberedMenFallInOrderAndPlainOnesAtAnyTime) {
 
 TEST_F(Stage, BlocksWearOutAndUndoBringsThemBack) {
     for (BlockType type : {BLOCK_BOX, BLOCK_TRIANGLE, BLOCK_PENTAGON}) {
-        play({.m_life = 9, .m_blockList = {{.type = type, .x = 360, .y = 300, .hp = 2}}, .m_whiteList = men(1)});
+        play({.m_life = 9,
+              .m_blockList = {{.type = type, .x = 360, .y = 300, .hp = 2}},
+              .m_whiteList = men(1)});
         const auto shownHp = [&]() -> std::string {
             const BodyList& blocks = engine().blockList(type);
             EXPECT_EQ(blocks.size(), engine().m_testEngine->blockList(type).size());
-            return blocks.empty() ? "gone"
-                                  : blockData(blocks[0])->sprite->getChildByName<Label>(part::hitPoints)->getString();
+            return blocks.empty()
+                       ? "gone"
+                       : blockData(blocks[0])->sprite->getChildByName<Label>(part::hitPoints)->getString();
         };
         for (const char* after : {"1", "gone"}) {
             game->shoot(middle, straightUp, 0.1f);
@@ -175,7 +179,9 @@ TEST_F(Stage, AnUnbreakableBlockStaysAndHidesAManFromTheGuide) {
 
 TEST_F(Stage, GlassCostsALifeAndTheLastLifeEndsTheShotAtOnce) {
     for (int lives : {3, 1}) {
-        play({.m_life = lives, .m_blockList = {{.type = BLOCK_CIRCLE, .x = 360, .y = 300}}, .m_whiteList = men(1)});
+        play({.m_life = lives,
+              .m_blockList = {{.type = BLOCK_CIRCLE, .x = 360, .y = 300}},
+              .m_whiteList = men(1)});
         engine().applyStrikerForce(0.5f);
         ASSERT_TRUE(game->runUntil([&] { return engine().m_blockCircleList.empty(); }));
         EXPECT_EQ(engine().getLife(), lives - 1);

@@ -15,11 +15,16 @@ TEST_F(Striker, StandsOnlyOnFreePointsOfItsBaseline) {
         bool allowed;
         Rgb marker;
     } cases[] = {
-        {{325, 256}, true, colors::white},  {{326, 256}, false, colors::red},   // The man, at 34 pixels.
-        {{163, 256}, true, colors::white},  {{175, 256}, false, colors::white}, // An end circle, whole or cut.
-        {{156, 256}, true, colors::white},  {{155, 256}, false, colors::white}, // The end of the band.
-        {{250, 275}, true, colors::white},  {{250, 276}, false, colors::white}, // Its edge.
-        {{250, 704}, false, colors::white}, {{NAN, 256}, false, colors::white},
+        {{325, 256}, true, colors::white},
+        {{326, 256}, false, colors::red}, // The man, at 34 pixels.
+        {{163, 256}, true, colors::white},
+        {{175, 256}, false, colors::white}, // An end circle, whole or cut.
+        {{156, 256}, true, colors::white},
+        {{155, 256}, false, colors::white}, // The end of the band.
+        {{250, 275}, true, colors::white},
+        {{250, 276}, false, colors::white}, // Its edge.
+        {{250, 704}, false, colors::white},
+        {{NAN, 256}, false, colors::white},
     };
     for (const auto& [point, allowed, marker] : cases) {
         EXPECT_EQ(engine.checkStrikerPos(point.x, point.y), allowed) << point.x << ", " << point.y;
