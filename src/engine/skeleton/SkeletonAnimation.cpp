@@ -169,9 +169,11 @@ void SkeletonAnimation::drawPose(Renderer& renderer, const Transform& nodeToWorl
             continue;
 
         const auto& [region, scale] = skin[bone.slot];
-        const Vec2 size = region->getRect().size().asVec2() * scale;
-        renderer.drawQuad({region->getTexture()}, {-size.x / 2, -size.y / 2, size.x, size.y},
-                          region->getRect(), vertexColor(bone.tint, getColor(), alpha, bone.additive),
-                          placed[i].toWorld);
+        Rect source = region->getRect();
+        const Vec2 corner = -source.size().centre() * scale;
+        source.width *= std::clamp(bone.reveal.valueAt(time), 0.0f, 1.0f);
+        renderer.drawQuad({region->getTexture()},
+                          {corner.x, corner.y, source.width * scale, source.height * scale}, source,
+                          vertexColor(bone.tint, getColor(), alpha, bone.additive), placed[i].toWorld);
     }
 }

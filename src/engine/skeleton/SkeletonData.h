@@ -35,6 +35,7 @@ struct Bone {
     Timeline scaleX = Timeline::constant(1); ///< Multiplies `scale`, as does scaleY.
     Timeline scaleY = Timeline::constant(1);
     Timeline alpha = Timeline::constant(1);
+    Timeline reveal = Timeline::constant(1); ///< The share of its picture that shows, from the left.
 
     Transform toParentAt(float time) const;
 };

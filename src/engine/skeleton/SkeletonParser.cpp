@@ -18,7 +18,7 @@ constexpr float minDuration = 0.01f;
 constexpr std::pair<const char*, Timeline Bone::*> timelineFields[] = {
     {"x", &Bone::x},         {"y", &Bone::y},           {"rotation", &Bone::rotation},
     {"scale", &Bone::scale}, {"scaleX", &Bone::scaleX}, {"scaleY", &Bone::scaleY},
-    {"alpha", &Bone::alpha},
+    {"alpha", &Bone::alpha}, {"reveal", &Bone::reveal},
 };
 constexpr std::string_view otherFields[] = {"at",    "picture", "tint",    "light",
                                             "delay", "around",  "stagger", "bones"};

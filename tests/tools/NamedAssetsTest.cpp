@@ -12,9 +12,9 @@ namespace {
 
 const Path bakedAssets = CARROM_ASSETS_DIR;
 
-/// Every whole picture or font name, such as "menu/slide.webp", that the game's code spells out.
-std::set<std::string> namesInTheCode() {
-    const std::regex literal(R"re("(\w+/\w+\.(webp|png|fnt))")re");
+/// Every text in the game's code that matches `pattern` from quote to quote.
+std::set<std::string> namesInTheCode(const std::string& pattern) {
+    const std::regex literal("\"(" + pattern + ")\"");
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(CARROM_SOURCE_DIR "/src")) {
         if (!entry.is_regular_file())
@@ -27,7 +27,7 @@ std::set<std::string> namesInTheCode() {
 }
 
 TEST(NamedPictures, AllThatTheCodeNamesExistInEveryLanguage) {
-    const auto names = namesInTheCode();
+    const auto names = namesInTheCode(R"(\w+/\w+\.(webp|png|fnt))");
     ASSERT_FALSE(names.empty());
 
     for (const Language& language : languages) {
@@ -44,6 +44,14 @@ TEST(NamedPictures, AllThatTheCodeNamesExistInEveryLanguage) {
                 << name << " is missing in " << language.code;
         }
     }
+}
+
+TEST(NamedSounds, AllThatTheCodeNamesAreListed) {
+    const auto ids = namesInTheCode(R"((SND|BTN|POP)_\w+)");
+    ASSERT_FALSE(ids.empty());
+    const PropertyList listed = parsePropertyList(readFile(bakedAssets / "raw/SoundEffects.plist")).value();
+    for (const std::string& id : ids)
+        EXPECT_TRUE(listed.contains(id)) << id;
 }
 
 } // namespace
