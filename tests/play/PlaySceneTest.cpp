@@ -1,0 +1,178 @@
+#include "support/PlayHarness.h"
+
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "play/AdPoints.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<StageData> oneStage() {
+    return {PlayHarness::makeStage(3, {{590, 710}})};
+}
+
+TEST(Controls, TheAimFollowsTheFingerRoundTheStriker) {
+    const struct {
+        Vec2 from, move;
+        float degrees;
+    } drags[] = {
+        {{100, 600}, {72, 0}, -6}, {{100, 160}, {72, 0}, 6},   {{100, 600}, {0, 72}, -6},
+        {{600, 600}, {0, 72}, 6},  {{560, 600}, {72, 60}, -6},
+    };
+    PlayHarness h({}, oneStage());
+    h.startStage(0);
+    for (const auto& drag : drags) {
+        const float before = h.aimDegrees();
+        h.dragOnBoard(drag.from, drag.from + drag.move);
+        EXPECT_NEAR(h.aimDegrees() - before, drag.degrees, 0.01f) << drag.from.x << ", " << drag.from.y;
+    }
+}
+
+TEST(Controls, TheSliderShowsItsPercentageWhileHeldAndNoPowerFiresNothing) {
+    PlayHarness h({}, oneStage());
+    h.startStage(0);
+    h.touchDown({300, 55});
+    h.touchMove({585, 55});
+    EXPECT_TRUE(h.findLabel("100%"));
+    h.touchMove({35, 55});
+    EXPECT_TRUE(h.findLabel("0%"));
+    h.touchUp({35, 55});
+    EXPECT_FALSE(h.findLabel("0%"));
+
+    h.tapPicture(button::shoot);
+    EXPECT_TRUE(h.canShoot());
+}
+
+TEST(Controls, AreDeadDuringATurnChangeAndTheComputersTurn) {
+    PlayHarness h;
+    h.startClassic(1);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        h.miss();
+        h.runUntil([&] { return h.solver().m_state != STATE_SHOT; });
+    }
+    h.tapPicture(button::pause);
+    h.pressBack();
+    EXPECT_EQ(h.solver().m_state, STATE_TURN_CHANGE);
+
+    h.waitForState(STATE_PLAY);
+    h.tapPicture(button::shoot);
+    EXPECT_EQ(h.solver().m_state, STATE_PLAY);
+    h.tapPicture(button::pause);
+    EXPECT_EQ(h.solver().m_state, STATE_PAUSED);
+}
+
+TEST(Hud, StarsFollowTheScoreAndAnUndo) {
+    PlayHarness h({}, oneStage());
+    h.startStage(0);
+    const auto starsAt = [&](long long score) {
+        h.solver().m_score = score;
+        h.scene().refreshUi();
+        EXPECT_EQ(std::ssize(h.findSprites("gameui/ingame_star1.webp")), h.solver().m_starPoint);
+        return h.solver().m_starPoint;
+    };
+    h.miss();
+    h.waitForTurn();
+    EXPECT_EQ(starsAt(185), 0);
+    EXPECT_EQ(starsAt(280), 2);
+    EXPECT_EQ(starsAt(100), 2);
+    h.tapPicture(button::undo);
+    EXPECT_EQ(starsAt(0), 0);
+}
+
+TEST(Hud, ShowsDebtsAndAnnouncesACoverOnce) {
+    PlayHarness h;
+    h.startClassic(0);
+    EXPECT_EQ(h.findSprites("gameui/ingame_lock.webp").size(), 2u);
+    h.table().m_teams[0].m_bQueenCovered = true;
+    h.table().m_teams[1].m_penaltyCnt = 2;
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        h.scene().refreshUi();
+        h.run(3);
+    }
+    EXPECT_EQ(h.heard().timesPlayed("SND_GAME_QUEENCOVERED"), 1);
+    EXPECT_EQ(h.findSprites("gameui/ingame_lock.webp").size(), 1u);
+    ASSERT_TRUE(h.findLabel("2"));
+    EXPECT_GT(h.centreOf(*h.findLabel("2")).x, 360);
+}
+
+TEST(Effects, APocketEffectWearsTheSeatsSkinAndRemovesItself) {
+    PlayHarness h;
+    h.startClassic(4);
+    const std::size_t nodes = h.showingNodes().size();
+    h.table().m_playerIndex = 2;
+    h.scene().showHoleInEffect(50, 170);
+    h.scene().showHoleInBallEffect(BALL_STRIKER, 50, 170);
+    EXPECT_EQ(h.find<SkeletonAnimation>()->getSkin(), "striker_3");
+    h.run(3);
+    EXPECT_EQ(h.showingNodes().size(), nodes);
+    EXPECT_THAT(h.errors(), IsEmpty());
+}
+
+TEST(PlayScene, TheBreakStaysWithinItsDrawCalls) {
+    PlayHarness h({.backend = Backend::Gl, .frameSize = {180, 320}});
+    h.startClassic(2);
+    h.fire(1);
+    for (int frame = 0; frame < 20; ++frame) {
+        h.stepFrames(4);
+        h.draw();
+        EXPECT_LE(h.engine().renderer().getDrawCallCount(), 25);
+    }
+}
+
+TEST(Achievements, EveryThresholdReachedIsReported) {
+    const struct {
+        int stages, classicPlays, onlinePlays, wins;
+        std::vector<std::string> reports;
+    } standings[] = {
+        {0, 0, 0, 0, {}},
+        {49, 0, 1, 0, {"1_1clear=49", "2_10clear=49", "9_1000clear_progress=49", "15_multiwin_1play=1"}},
+        {0, 0, 0, 10, {"16_multiwin_5win=10", "17_multiwin_10win=10", "19_multiwin_100win_progress=10"}},
+        {0,
+         300,
+         0,
+         0,
+         {"10_arcade_1play=300", "11_arcade_10play=300", "12_arcade_50play=300", "13_arcade_100play=300",
+          "14_arcade_500play_progress=300"}},
+        {0,
+         301,
+         0,
+         0,
+         {"10_arcade_1play=301", "11_arcade_10play=301", "12_arcade_50play=301", "13_arcade_100play=301"}},
+    };
+    PlayHarness h;
+    h.startClassic(0);
+    for (const auto& standing : standings) {
+        saveData().setQuestIndex(GAMEMODE_STAGE, 0, standing.stages);
+        saveData().setSingleStagePlayCnt(GAMEMODE_CLASSIC, 0, 0, standing.classicPlays);
+        saveData().setSingleStagePlayCnt(GAMEMODE_MULTI, 0, 0, standing.onlinePlays);
+        saveData().setWin(standing.wins);
+        h.host().clear();
+        h.scene().sendSingleAchievement();
+        h.scene().sendSingleAchievement2();
+        h.scene().sendProgressAchievement();
+        h.scene().sendMultiAchievement();
+        h.scene().sendMultiWinProgressAchievement();
+
+        std::vector<std::string> reports;
+        for (const JsonValue& request : h.host().requests("unlockachivement"))
+            reports.push_back(request["value"].asString().substr(std::strlen("achievement_")) + "=" +
+                              request["subvalue"].asText());
+        EXPECT_THAT(reports, ElementsAreArray(standing.reports));
+    }
+}
+
+TEST(AdPoints, ChangeAfterTheThirtiethStage) {
+    EXPECT_THAT(
+        (std::array{adPointsOf(ResultButton::StageNext, 29), adPointsOf(ResultButton::StageNext, 30),
+                    adPointsOf(ResultButton::StageRetry, 29), adPointsOf(ResultButton::StageRetry, 30)}),
+        ElementsAre(3, 2, 2, 6));
+}
+
+} // namespace
