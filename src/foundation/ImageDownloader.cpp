@@ -94,7 +94,8 @@ ImageDownloader* ImageDownloader::start(const std::string& url, const std::strin
 
 /// Leaves the pending list and saves the picture. False when there is no file.
 bool ImageDownloader::finish(const HttpResponse& response) {
-    std::erase(*s_imageDownLoaderArray, this);
+    if (s_imageDownLoaderArray)
+        std::erase(*s_imageDownLoaderArray, this);
     return response.succeeded && qnutils::saveFile(response.request.tag, response.body);
 }
 
