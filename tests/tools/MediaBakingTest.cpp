@@ -19,12 +19,13 @@ using namespace testing;
 
 const Path bakedAssets = CARROM_ASSETS_DIR;
 
-/// With its channels interleaved.
+/// The left channel.
 std::vector<std::int16_t> samplesOf(const Path& wav) {
-    constexpr std::size_t headerSize = 44;
+    constexpr std::size_t headerSize = 44, frameSize = 4;
     const std::string bytes = readFile(wav).substr(headerSize);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), bytes.size());
+    std::vector<std::int16_t> samples(bytes.size() / frameSize);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        std::memcpy(&samples[i], &bytes[i * frameSize], sizeof samples[i]);
     return samples;
 }
 
@@ -109,11 +110,9 @@ TEST(BakedMedia, TunesAreLongAndLoopWithoutAClick) {
     for (const char* name : {"sn20.wav", "sn21.wav"}) {
         const auto samples = samplesOf(bakedAssets / "mfx" / name);
         const std::size_t size = samples.size();
-        ASSERT_GE(size / 2, 30u * sampleRate) << name;
+        ASSERT_GE(size, 30u * sampleRate) << name;
         // A smooth wave goes on much as it was going: its second difference is small.
-        for (const std::size_t side : {0, 1})
-            EXPECT_LT(std::abs(samples[size - 4 + side] - 2 * samples[size - 2 + side] + samples[side]), 20)
-                << name;
+        EXPECT_LT(std::abs(samples[size - 2] - 2 * samples[size - 1] + samples[0]), 20) << name;
     }
 }
 

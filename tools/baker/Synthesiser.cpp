@@ -100,12 +100,17 @@ void foldIntoLoop(Samples& samples, std::size_t length) {
 }
 
 /// Cuts the inaudible tail, and fades what is left of it to nothing.
-void trimTail(Samples& samples) {
-    while (!samples.empty() && std::abs(samples.back()) < 0.001f)
-        samples.pop_back();
-    const std::size_t fade = std::min(samples.size(), samplesIn(0.01));
-    for (std::size_t i = 0; i < fade; ++i)
-        samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
+void trimTail(Stereo& channels) {
+    std::size_t length = channels[0].size();
+    while (length > 0 &&
+           std::max(std::abs(channels[0][length - 1]), std::abs(channels[1][length - 1])) < 0.002f)
+        --length;
+    const std::size_t fade = std::min(length, samplesIn(0.01));
+    for (Samples& channel : channels) {
+        channel.resize(length);
+        for (std::size_t i = 0; i < fade; ++i)
+            channel[length - 1 - i] *= static_cast<float>(i) / fade;
+    }
 }
 
 /// The root mean square of the loudest twentieth of a second.
@@ -119,7 +124,7 @@ double loudness(const Samples& samples) {
     return std::sqrt(most / window);
 }
 
-void setLevel(std::vector<Samples>& channels, double decibels) {
+void setLevel(Stereo& channels, double decibels) {
     double loudest = 0;
     for (const Samples& channel : channels)
         loudest = std::max(loudest, loudness(channel));
@@ -137,9 +142,9 @@ void setLevel(std::vector<Samples>& channels, double decibels) {
 
 } // namespace
 
-std::vector<Samples> synthesise(const Score& score) {
+Stereo synthesise(const Score& score) {
     const bool loops = score.loopLength > 0;
-    std::vector<Samples> channels(loops ? 2 : 1);
+    Stereo channels;
     for (const Score::Part& part : score.parts) {
         std::map<double, Samples> byPitch;
         for (const Note& note : part.notes) {
@@ -160,11 +165,11 @@ std::vector<Samples> synthesise(const Score& score) {
     }
     setLevel(channels, score.level);
     if (!loops)
-        trimTail(channels[0]);
+        trimTail(channels);
     return channels;
 }
 
-std::string encodeWav(const std::vector<Samples>& channels) {
+std::string encodeWav(const Stereo& channels) {
     std::string wav;
     const auto put = [&wav](std::size_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)

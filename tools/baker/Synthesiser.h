@@ -1,6 +1,7 @@
 // Times are seconds and pitches are hertz. assets/sounds/README.md explains the terms.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,13 @@ struct Score {
 
 /// From -1 to 1.
 using Samples = std::vector<float>;
+/// Left and right, of one length.
+using Stereo = std::array<Samples, 2>;
 
-/// One channel for an effect, two for a tune. Throws when the score is silent or would clip.
-std::vector<Samples> synthesise(const Score& score);
+/// Throws when the score is silent or would clip.
+Stereo synthesise(const Score& score);
 
 /// 16-bit PCM.
-std::string encodeWav(const std::vector<Samples>& channels);
+std::string encodeWav(const Stereo& channels);
 
 } // namespace baker

@@ -47,11 +47,11 @@ public:
             return false;
         const int channel = channelForNewEffect();
         const Uint64 now = SDL_GetTicks64();
-        // Copies that start in the same buffer add up in phase, and at full volume would clip.
+        // Copies that start in the same buffer add up in phase, so each gets half the volume of the last.
         const auto copies = std::ranges::count_if(m_channels, [&](const Playing& other) {
             return other.chunk == chunk && now - other.startMs <= bufferMs;
         });
-        Mix_Volume(channel, MIX_MAX_VOLUME / static_cast<int>(1 + copies));
+        Mix_Volume(channel, MIX_MAX_VOLUME >> copies);
         m_channels[channel] = {handle, chunk, now};
         return Mix_PlayChannel(channel, chunk, 0) >= 0;
     }
@@ -127,7 +127,10 @@ private:
 
 std::unique_ptr<AudioBackend> openMixerBackend(const Files& files) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0)
+    // The format of the baked sounds, whatever the device prefers: converting them all would slow the start.
+    constexpr int noChangesAllowed = 0;
+    if (hasDriver &&
+        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, noChangesAllowed) == 0)
         return std::make_unique<MixerBackend>(files);
 
     logInfo("No sound device, so playing in silence ({})", SDL_GetError());
