@@ -50,6 +50,16 @@ PopLayer* PopLayer::createQuestion(std::string_view message, Handler onYes, Hand
     return box;
 }
 
+PopLayer* PopLayer::createOffer(std::string_view message, Handler onYes) {
+    PopLayer* box = createWithMessage(message);
+    box->setMessageColor(colors::white);
+    box->setMessagePositionY(0.75f);
+    box->getPanel()->setColor({30, 90, 110});
+    box->addYesBtnFrame("common/yes.webp", defaultSize.width * 0.75f, buttonY, std::move(onYes));
+    box->addNoBtnFrame("common/no.webp", defaultSize.width * 0.25f, buttonY, {});
+    return box;
+}
+
 PopLayer::~PopLayer() {
     if (!isClosed())
         m_noClickCallback();

@@ -23,6 +23,8 @@ public:
     static PopLayer* createNotice(std::string_view message, Handler onOk = {});
     /// No close button; No at a quarter of the width and Yes at three quarters.
     static PopLayer* createQuestion(std::string_view message, Handler onYes, Handler onNo = {});
+    /// White on a dark panel, with Yes and No in words.
+    static PopLayer* createOffer(std::string_view message, Handler onYes);
 
     ~PopLayer() override;
     bool init() override;

@@ -135,17 +135,8 @@ bool MenuScene::onClick_RewardPop(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bo
 }
 
 void MenuScene::showRewardPop() {
-    PopLayer* box = PopLayer::create();
-    box->hide_Back_Btn();
-    box->setMessage("Watch ad and get reward!");
-    box->setMessageColor(colors::white);
-    box->getPanel()->setColor({30, 90, 110}); // White would not show on the panel's own ivory.
-    box->setMessagePositionY(0.75f);
-    const float width = box->getPopSize().width;
-    box->addYesBtnFrame("common/yes.webp", width * 0.75f, PopLayer::buttonY,
-                        {this, &MenuScene::onClickReward});
-    box->addNoBtnFrame("common/no.webp", width * 0.25f, PopLayer::buttonY, {});
-    box->show(this, noticePosition);
+    PopLayer::createOffer("Watch ad and get reward!", {this, &MenuScene::onClickReward})
+        ->show(this, noticePosition);
 }
 
 void MenuScene::onClickReward() {

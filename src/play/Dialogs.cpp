@@ -13,7 +13,7 @@ PopLayer* makeQuestion(std::string_view key, PopLayer::Handler onYes, PopLayer::
     return box;
 }
 
-void enlargeMessage(PopLayer* box) {
+void confineMessage(PopLayer* box) {
     box->setMessageDimension(400, 250);
     box->setMessagePositionX(0.5f);
 }

@@ -9,5 +9,5 @@ inline constexpr Vec2 dialogPosition{360, 320};
 /// `key` names a localised text.
 PopLayer* makeNotice(std::string_view key, PopLayer::Handler onOk);
 PopLayer* makeQuestion(std::string_view key, PopLayer::Handler onYes, PopLayer::Handler onNo = {});
-/// Gives a message of several lines a box to shrink into.
-void enlargeMessage(PopLayer* box);
+/// Gives a long message a box to shrink into, clear of the buttons.
+void confineMessage(PopLayer* box);

@@ -235,7 +235,7 @@ void PlayScene::setOppRetry(bool wanted) {
     } else if (!restartIfBothAgree()) {
         PopLayer* box = makeQuestion("multi_retry_quest", {this, &PlayScene::mulit_result_goRetry},
                                      {this, &PlayScene::multi_result_goMenu});
-        enlargeMessage(box);
+        confineMessage(box);
         warn(box);
     }
 }

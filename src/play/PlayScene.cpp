@@ -76,7 +76,9 @@ void PlayScene::buildTable() {
     m_boardTouch->setOpacity(0);
 
     m_topLayer = addGroup(this);
-    addSprite(m_topLayer, "gameui/ingame_top.webp", {360, 1280})->setAnchorPoint(anchorTop);
+    // On a tall screen the scene does not reach the top, but its bar still hangs from there.
+    const Vec2 screenTop = convertToNodeSpace({screenCentre.x, screenSize.height});
+    addSprite(m_topLayer, "gameui/ingame_top.webp", screenTop)->setAnchorPoint(anchorTop);
 
     Node* table = addGroup(this);
     addSprite(table, "gameui/ingame_carrom_bg_shadow.webp", {360, board::bottom})->setAnchorPoint(anchorTop);

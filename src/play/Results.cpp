@@ -243,7 +243,7 @@ void PlayScene::checkReview() {
     }
     if (prompt) {
         PopLayer* box = makeQuestion("reviewpop", {this, &PlayScene::onClick_GameReviewEnd});
-        enlargeMessage(box);
+        confineMessage(box);
         warn(box);
     }
 }

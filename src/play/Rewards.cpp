@@ -151,16 +151,8 @@ void PlayScene::watchVideoFor(RewardPurpose purpose) {
 }
 
 void PlayScene::showRewardPop() {
-    PopLayer* box = PopLayer::create();
-    const float width = box->getPopSize().width;
-    box->hide_Back_Btn();
-    box->setMessage(appManager().getMessageText("movie_ads"));
-    box->setMessagePositionY(0.75f);
-    box->setMessageColor(colors::white);
-    box->addYesBtnFrame("common/yes.webp", width * 0.75f, PopLayer::buttonY,
-                        {this, &PlayScene::onClickReward});
-    box->addNoBtnFrame("common/no.webp", width * 0.25f, PopLayer::buttonY, {});
-    box->show(this, dialogPosition);
+    PopLayer::createOffer(appManager().getMessageText("movie_ads"), {this, &PlayScene::onClickReward})
+        ->show(this, dialogPosition);
 }
 
 void PlayScene::onClickReward() {

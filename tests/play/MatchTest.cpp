@@ -21,12 +21,20 @@ const std::vector<int> allWhite{0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int startingGold = 300;
 constexpr ControlDataBlock softShot{{250, 256}, {-1, 0}, 50};
 
+/// The computer's answer to a rematch is the next random number.
+void seedComputerToAgree(bool agrees) {
+    unsigned seed = 0;
+    do
+        qnutils::srand(++seed);
+    while ((qnutils::rand() % 100 > 34) != agrees);
+    qnutils::srand(seed);
+}
+
 class Match : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(h.errors(), IsEmpty()); }
 
     void open(bool moveFirst, bool computerStandsIn = false) {
-        h.show(Scene::create());
         appManager().m_pFirstTurn = moveFirst;
         h.openGame(GAMEMODE_MULTI, 0, computerStandsIn);
     }
@@ -432,16 +440,33 @@ TEST_F(Match, TheComputerPlaysAWholeMatchAndItsRefusalOfARematchIsNoLoss) {
     const int gold = won ? 50 + static_cast<int>(h.solver().m_score) : 0;
     EXPECT_EQ(sent("mg_trnd") + sent("mg_int") + sent("ping"), 0u);
 
-    unsigned refusing = 0;
-    do
-        qnutils::srand(++refusing);
-    while (qnutils::rand() % 100 > 34);
-    qnutils::srand(refusing);
+    seedComputerToAgree(false);
     h.tapPicture(button::retry);
     EXPECT_TRUE(showsText("oppout"));
     h.tapPicture(button::yes);
     h.waitForMenu();
     expectRecord(won, !won, gold);
+}
+
+TEST_F(Match, InARematchTheComputerTakesTheOtherSeat) {
+    open(true, true);
+    h.playToTheEnd();
+    seedComputerToAgree(true);
+    h.tapPicture(button::retry);
+    h.waitForState(STATE_SHOT);
+    EXPECT_EQ(h.table().getPlayerIndex(), 0);
+    EXPECT_FALSE(h.table().isMyturn());
+    h.waitForTurn();
+    EXPECT_EQ(h.table().getPlayerIndex(), 1);
+}
+
+TEST_F(Match, AServiceErrorIsShownAndTheMatchGoesOn) {
+    begin(true);
+    h.deliver("onerror", "0", "7001");
+    EXPECT_THAT(h.labelTexts(), Contains(testing::EndsWith("\n[7001]")));
+    h.tapPicture(button::yes);
+    h.fire(1);
+    EXPECT_THAT(h.host().requests("leavematch"), IsEmpty());
 }
 
 TEST_F(Match, FourUnansweredPingsAskWhetherToGoOn) {

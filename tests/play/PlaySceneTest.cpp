@@ -115,6 +115,15 @@ TEST(Effects, APocketEffectWearsTheSeatsSkinAndRemovesItself) {
     EXPECT_THAT(h.errors(), IsEmpty());
 }
 
+TEST(PlayScene, AStageThatCannotBeReadLeadsBackToTheMenu) {
+    PlayHarness h({}, {PlayHarness::makeStage(3, {})});
+    h.skipTutorials();
+    h.openGame(GAMEMODE_STAGE, 0);
+    h.waitForMenu();
+    EXPECT_EQ(h.takeErrors().size(), 1u);
+    EXPECT_EQ(h.savedRecord().getQuestIndex(GAMEMODE_STAGE, 0), 0);
+}
+
 TEST(PlayScene, TheBreakStaysWithinItsDrawCalls) {
     PlayHarness h({.backend = Backend::Gl, .frameSize = {180, 320}});
     h.startClassic(2);

@@ -68,6 +68,9 @@ void GameHarness::openMenu() {
 }
 
 void GameHarness::openGame(GameMode mode, int stage, bool computerStandsIn) {
+    // A game that is still showing has to leave under its own set-up.
+    if (appManager().m_bPlayActive)
+        show(Scene::create());
     GameSetup::m_gamemode = mode;
     GameSetup::m_levelIdx = 0;
     GameSetup::m_stageIdx = stage;
