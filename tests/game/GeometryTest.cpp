@@ -64,6 +64,19 @@ TEST(BoardWorld, FindsWhatABoxOverlaps) {
     EXPECT_FALSE(world.givenPosCollide(ball, 410, 500, 10, 10)) << "the ball's own collisions don't count";
 }
 
+TEST(BoardWorld, DrawsItsOutlinesOnlyWhenAsked) {
+    struct WorldView : Node {
+        void draw(Renderer& renderer, const Transform& toWorld) override { world.draw(renderer, toWorld); }
+        BoardWorld world;
+    };
+    Harness harness({.backend = Backend::Gl});
+    BoardWorld& world = harness.show(makeAutoreleased<WorldView>())->world;
+    world.addBallBody(200, 300, 15);
+    const Rgba blank = harness.pixel({207, 300});
+    world.m_settings.drawShapes = true;
+    EXPECT_NE(harness.pixel({207, 300}), blank);
+}
+
 TEST(Prediction, ReboundsOffEveryCushion) {
     GameEngineTest world;
     for (const b2Vec2 aim : {b2Vec2(0, 1), b2Vec2(0, -1), b2Vec2(1, 0), b2Vec2(-1, 0)}) {
