@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "engine/graphics/Renderer.h"
 #include "game/GameEngineTest.h"
 #include "game/LineGeometry.h"
 
@@ -69,12 +70,13 @@ TEST(BoardWorld, DrawsItsOutlinesOnlyWhenAsked) {
         void draw(Renderer& renderer, const Transform& toWorld) override { world.draw(renderer, toWorld); }
         BoardWorld world;
     };
-    Harness harness({.backend = Backend::Gl});
+    Harness harness;
     BoardWorld& world = harness.show(makeAutoreleased<WorldView>())->world;
-    world.addBallBody(200, 300, 15);
-    const Rgba blank = harness.pixel({207, 300});
-    world.m_settings.drawShapes = true;
-    EXPECT_NE(harness.pixel({207, 300}), blank);
+    for (bool shown : {false, true}) {
+        world.m_settings.drawShapes = shown;
+        harness.draw();
+        EXPECT_EQ(harness.engine().renderer().getDrawCallCount(), shown ? 1 : 0);
+    }
 }
 
 TEST(Prediction, ReboundsOffEveryCushion) {
