@@ -42,15 +42,6 @@ bool PauseLayer::init() {
     return true;
 }
 
-void PauseLayer::onEnter() {
-    // A Yes ends the pause before its question has had the time to go.
-    for (const RefPtr<Node>& child : std::vector(getChildren())) {
-        if (auto* question = dynamic_cast<PopLayer*>(child.get()))
-            removeLayer(question);
-    }
-    QnLayer::onEnter();
-}
-
 // The switches
 
 void PauseLayer::Switch::show(bool isOn) const {

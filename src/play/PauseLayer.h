@@ -14,7 +14,6 @@ public:
     static PauseLayer* create(PlayScene* owner);
     static Scene* scene();
     bool init() override;
-    void onEnter() override;
 
     ClickHandler OnClick_Sound;
     ClickHandler OnClick_Music;
