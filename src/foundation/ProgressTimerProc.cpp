@@ -14,18 +14,17 @@ ProgressTimerProc* ProgressTimerProc::create() {
 }
 
 bool ProgressTimerProc::init() {
-    if (std::exchange(m_bStopped, false))
-        retain();
+    m_bStopped = false;
+    m_self = this;
     Engine::get().scheduler().schedule<ProgressTimerProc>(this, &ProgressTimerProc::step, tickInterval);
     return true;
 }
 
 void ProgressTimerProc::destroy() {
-    if (std::exchange(m_bStopped, true))
-        return;
+    m_bStopped = true;
     if (Engine::exists())
         Engine::get().scheduler().unscheduleAll(this);
-    release();
+    m_self.reset();
 }
 
 void ProgressTimerProc::addProgressTimer(float duration, long long from, long long to, Node* node,

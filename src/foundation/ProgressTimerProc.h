@@ -43,4 +43,5 @@ private:
 
     std::list<_ProgressTimerProcData> m_entries; ///< A list, because callbacks may add entries.
     bool m_bStopped = true;
+    RefPtr<ProgressTimerProc> m_self; ///< From `init` until `destroy`.
 };
