@@ -86,9 +86,8 @@ TEST_F(RendererTest, BatchesAcrossWhatDoesNotOverlapAndSkipsWhatIsOffScreen) {
     }
     addPicture(scene,
                makeRef<Texture>(20, 20,
-                                [] {
+                                [](const BandSink&) {
                                     ADD_FAILURE() << "asked for pixels that do not show";
-                                    return quadrants(20);
                                 }),
                {100, -11});
     EXPECT_EQ(drawCalls(), 2);

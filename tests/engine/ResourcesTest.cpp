@@ -15,10 +15,12 @@ namespace {
 constexpr SheetKey key{1, 2, 3, 4};
 
 TEST(SheetFile, RoundTripsAndRefusesAnyDamageOrAnotherKey) {
-    const Image image = quadrants(6, {1, 2, 3, 4});
+    const Image image = quadrants(130, {1, 2, 3, 4});
     const std::string bytes = encodeSheet(image, key);
     EXPECT_EQ(openSheet(bytes, key).value().unpack().value().pixels, image.pixels);
 
+    for (const int wrongHeight : {64, 129, 131})
+        EXPECT_FALSE((PackedSheet{130, wrongHeight, openSheet(bytes, key)->stream}.unpack())) << wrongHeight;
     for (std::size_t word = 0; word < key.size(); ++word) {
         SheetKey other = key;
         other[word] ^= 0x8000'0000;

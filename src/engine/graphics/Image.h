@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 /// Pixels in memory: premultiplied alpha, top row first.
@@ -24,6 +25,9 @@ struct Image {
     Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+/// Takes a picture in bands of whole rows, from the top down.
+using BandSink = std::function<void(const Image& band)>;
 
 /// Whole pixels of a render target, measured from its lower left corner.
 struct PixelRect {

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -11,6 +12,7 @@ constexpr std::size_t widthOffset = 4;
 constexpr std::size_t heightOffset = 8;
 constexpr std::size_t checksumOffset = 12;
 constexpr std::size_t headerSize = 16;
+constexpr int bandRows = 64;
 
 void appendWord(std::string& bytes, std::uint32_t word) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -44,14 +46,32 @@ std::uint32_t checksum(std::string_view header, std::string_view stream) {
 } // namespace
 
 std::optional<Image> PackedSheet::unpack() const {
-    Image image = Image::blank(width, height);
-    const uLongf expected = image.pixels.size() * sizeof(Rgba);
-    uLongf size = expected;
-    const int result = uncompress(reinterpret_cast<Bytef*>(image.pixels.data()), &size,
-                                  reinterpret_cast<const Bytef*>(stream.data()), stream.size());
-    if (result != Z_OK || size != expected)
-        return std::nullopt;
-    return image;
+    Image image{width, height};
+    image.pixels.reserve(static_cast<std::size_t>(width) * height);
+    const bool whole = unpackBands(
+        [&](const Image& band) { image.pixels.insert(image.pixels.end(), band.pixels.begin(), band.pixels.end()); });
+    return whole ? std::optional(std::move(image)) : std::nullopt;
+}
+
+bool PackedSheet::unpackBands(const BandSink& sink) const {
+    z_stream zlib{};
+    zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+    zlib.avail_in = stream.size();
+    int result = inflateInit(&zlib);
+
+    int row = 0;
+    for (Image band{width}; row < height && result == Z_OK; row += band.height) {
+        band.height = std::min(bandRows, height - row);
+        band.pixels.resize(static_cast<std::size_t>(width) * band.height);
+        zlib.next_out = reinterpret_cast<Bytef*>(band.pixels.data());
+        zlib.avail_out = band.pixels.size() * sizeof(Rgba);
+        result = inflate(&zlib, Z_NO_FLUSH);
+        if (zlib.avail_out > 0)
+            break;
+        sink(band);
+    }
+    inflateEnd(&zlib);
+    return row == height && result == Z_STREAM_END;
 }
 
 std::string encodeSheet(const Image& image, const SheetKey& key) {

@@ -23,7 +23,10 @@ struct PackedSheet {
     int height = 0;
     std::string stream;
 
+    /// Nothing when the stream does not hold exactly the pixels of that size.
     std::optional<Image> unpack() const;
+    /// Never holds more than a band in memory. False, perhaps after some bands, where `unpack` fails.
+    bool unpackBands(const BandSink& sink) const;
 };
 
 std::string encodeSheet(const Image& image, const SheetKey& key);

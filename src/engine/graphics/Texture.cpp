@@ -13,9 +13,7 @@ int wordsPerRow(int width) {
     return (width + wordBits - 1) / wordBits;
 }
 
-std::vector<std::uint64_t> findOpaquePixels(const Image& image) {
-    std::vector<std::uint64_t> bits;
-    bits.reserve(static_cast<std::size_t>(wordsPerRow(image.width)) * image.height);
+void appendOpaqueBits(const Image& image, std::vector<std::uint64_t>& bits) {
     for (int y = 0; y < image.height; ++y) {
         for (int first = 0; first < image.width; first += wordBits) {
             const Rgba* pixels = &image.at(first, y);
@@ -25,7 +23,6 @@ std::vector<std::uint64_t> findOpaquePixels(const Image& image) {
             bits.push_back(word);
         }
     }
-    return bits;
 }
 
 /// Bits `begin` up to, but not including, `end`.
@@ -57,15 +54,23 @@ Texture::Texture(int width, int height, PixelSource source, std::string name, Pi
 
 Texture::Texture(Image image, std::string name, PixelFormat format)
     : Texture(image.width, image.height, nullptr, std::move(name), format) {
-    m_source = [kept = std::move(image)]() mutable { return std::move(kept); };
+    m_source = sourceOf(std::move(image));
 }
 
-Image Texture::takePixels() {
+Texture::PixelSource Texture::sourceOf(Image image) {
+    return [kept = std::move(image)](const BandSink& sink) { sink(kept); };
+}
+
+void Texture::takePixels(const BandSink& sink) {
     if (!m_source)
-        return {};
-    Image image = std::exchange(m_source, nullptr)();
-    m_opaqueBits = findOpaquePixels(image);
-    return image;
+        return;
+    const std::size_t wordCount = static_cast<std::size_t>(wordsPerRow(m_width)) * m_height;
+    m_opaqueBits.reserve(wordCount);
+    std::exchange(m_source, nullptr)([&](const Image& band) {
+        appendOpaqueBits(band, m_opaqueBits);
+        sink(band);
+    });
+    m_opaqueBits.resize(wordCount); // A damaged source stops short.
 }
 
 bool Texture::isOpaque(const Rect& rect) const {

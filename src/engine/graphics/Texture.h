@@ -20,8 +20,9 @@ enum class PixelFormat { Rgba8888, Rgba4444 };
 /// in memory after that, so a picture that is never on screen costs next to nothing.
 class Texture : public Ref {
 public:
-    /// Gives an image of the texture's size. Called at most once.
-    using PixelSource = std::function<Image()>;
+    /// Hands over the whole picture. Called at most once.
+    using PixelSource = std::function<void(const BandSink&)>;
+    static PixelSource sourceOf(Image image);
 
     /// Without a source the texture is blank, to be drawn into.
     Texture(int width, int height, PixelSource source, std::string name = {},
@@ -39,8 +40,8 @@ public:
 
     // For the renderer and its back ends
 
-    /// Runs the pixel source. The image is empty when there is none.
-    Image takePixels();
+    /// Runs the pixel source, if there still is one.
+    void takePixels(const BandSink& sink);
     /// Whether every pixel in `rect` (from the top left) is opaque. False until the pixels have been taken.
     bool isOpaque(const Rect& rect) const;
     std::unique_ptr<GpuResource>& gpuResource() { return m_gpuResource; }

@@ -23,8 +23,7 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, const SheetK
     const auto holding = [](std::optional<Image> image) -> Decoded {
         if (!image)
             return {};
-        return {image->width, image->height,
-                [kept = std::move(*image)]() mutable { return std::move(kept); }};
+        return {image->width, image->height, Texture::sourceOf(std::move(*image))};
     };
 
     const std::string bytes = readFile(path).value_or("");
@@ -36,11 +35,9 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, const SheetK
         return {};
     if (unpackNow)
         return holding(sheet->unpack());
-    return {sheet->width, sheet->height, [packed = std::move(*sheet), path] {
-                std::optional<Image> image = packed.unpack();
-                if (!image)
-                    logError("Damaged picture {}", path);
-                return image ? std::move(*image) : Image::blank(packed.width, packed.height);
+    return {sheet->width, sheet->height, [packed = std::move(*sheet), path](const BandSink& sink) {
+ if (!packed.unpackBands(sink))
+ logError("Damaged picture {}", path);
             }};
 }
 

@@ -50,15 +50,17 @@ GlTexture::GlTexture(GlContextToken context, Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
 
-    const auto upload = [this](GLenum type, const auto& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, type,
-                     pixels.empty() ? nullptr : pixels.data());
-    };
-    const Image image = texture.takePixels();
-    if (texture.getFormat() == PixelFormat::Rgba4444)
-        upload(GL_UNSIGNED_SHORT_4_4_4_4, toRgba4444(image));
-    else
-        upload(GL_UNSIGNED_BYTE, image.pixels);
+    const bool isShort = texture.getFormat() == PixelFormat::Rgba4444;
+    const GLenum type = isShort ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, type, nullptr);
+    int row = 0;
+    texture.takePixels([&](const Image& band) {
+        const auto upload = [&](const auto& pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, band.width, band.height, GL_RGBA, type, pixels.data());
+        };
+        isShort ? upload(toRgba4444(band)) : upload(band.pixels);
+        row += band.height;
+    });
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         logError("Cannot make a {} x {} texture for {}: GL error {:#x}", m_width, m_height, texture.getName(),
                  error);

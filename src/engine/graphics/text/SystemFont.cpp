@@ -98,7 +98,7 @@ private:
         m_textureScale = scale;
         // The renderer asks for the pixels, if at all, within the draw call that makes the texture.
         m_texture = makeRef<Texture>(
-            size.x, size.y, [this, size] { return rasterise(size); }, "text");
+            size.x, size.y, [this, size](const BandSink& sink) { sink(rasterise(size)); }, "text");
     }
 
     Image rasterise(glm::ivec2 size) const {
