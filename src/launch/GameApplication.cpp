@@ -11,6 +11,7 @@
 #include "engine/View.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/graphics/text/FontCache.h"
 #include "engine/io/Files.h"
 #include "foundation/QnLayer.h"
 #include "foundation/Uuid.h"
@@ -66,10 +67,11 @@ void setUpDisplay(Engine& engine) {
 }
 
 /// English comes last, to fill the gaps of any other language.
-void addLanguagePaths(Files& files) {
-    for (const Language& language :
-         {languageFor(VarList::getInstance()->getSVR_VAR_Language()), englishLanguage})
-        files.addSearchPath(std::string(language.folder));
+void setUpLanguage(Engine& engine) {
+    const Language spoken = languageFor(VarList::getInstance()->getSVR_VAR_Language());
+    for (const Language& language : {spoken, englishLanguage})
+        engine.files().addSearchPath(std::string(language.folder));
+    engine.fonts().setLanguage(std::string(spoken.noticeCode));
 }
 
 /// The settings are new. The save files need not be, if only the settings were lost, and then they stay.
@@ -144,7 +146,7 @@ bool GameApplication::onLaunch() {
         .logo = &Logo::scene,
         .agreement = &AgreeScene::scene,
     };
-    addLanguagePaths(engine.files());
+    setUpLanguage(engine);
     manager.loadResource(AppManager::RESOURCES_COMMON);
 
     // Counted last, so that a first launch that is cut short is completed by the next.

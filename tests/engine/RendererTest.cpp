@@ -85,10 +85,8 @@ TEST_F(RendererTest, BatchesAcrossWhatDoesNotOverlapAndSkipsWhatIsOffScreen) {
         addPicture(scene, other, {100, y});
     }
     addPicture(scene,
-               makeRef<Texture>(20, 20,
-                                [](const BandSink&) {
-                                    ADD_FAILURE() << "asked for pixels that do not show";
-                                }),
+               makeRef<Texture>(
+                   20, 20, [](const BandSink&) { ADD_FAILURE() << "asked for pixels that do not show"; }),
                {100, -11});
     EXPECT_EQ(drawCalls(), 2);
 }

@@ -48,8 +48,9 @@ std::uint32_t checksum(std::string_view header, std::string_view stream) {
 std::optional<Image> PackedSheet::unpack() const {
     Image image{width, height};
     image.pixels.reserve(static_cast<std::size_t>(width) * height);
-    const bool whole = unpackBands(
-        [&](const Image& band) { image.pixels.insert(image.pixels.end(), band.pixels.begin(), band.pixels.end()); });
+    const bool whole = unpackBands([&](const Image& band) {
+        image.pixels.insert(image.pixels.end(), band.pixels.begin(), band.pixels.end());
+    });
     return whole ? std::optional(std::move(image)) : std::nullopt;
 }
 

@@ -36,8 +36,8 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, const SheetK
     if (unpackNow)
         return holding(sheet->unpack());
     return {sheet->width, sheet->height, [packed = std::move(*sheet), path](const BandSink& sink) {
- if (!packed.unpackBands(sink))
- logError("Damaged picture {}", path);
+                if (!packed.unpackBands(sink))
+                    logError("Damaged picture {}", path);
             }};
 }
 
