@@ -27,7 +27,6 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::launch(Start start) {
-    m_heard.emplace(engine().audio());
     if (start == Start::Nothing)
         return;
     GameSetup::m_gamemode = GAMEMODE_STAGE;

@@ -5,7 +5,6 @@
 #include "app/bridge/HostCalls.h"
 #include "app/bridge/NativeCallbacks.h"
 #include "game/GameSetup.h"
-#include "support/AudioRecorder.h"
 #include "support/FakeHost.h"
 #include "support/Harness.h"
 
@@ -38,8 +37,6 @@ public:
 
     /// The same one across restarts.
     FakeHost& host() { return m_host; }
-    /// What has been played since the last launch.
-    AudioRecorder& heard() { return *m_heard; }
 
     void launch(Start start = Start::Manager);
     /// Closes the game and launches it again on the same data directory.
@@ -73,6 +70,5 @@ public:
 
 private:
     FakeHost m_host;
-    std::optional<AudioRecorder> m_heard;
     unsigned m_seed;
 };
