@@ -1,7 +1,10 @@
 #include "MenuTest.h"
 
 #include "engine/graphics/ClipNode.h"
+#include "engine/io/Files.h"
 #include "menu/MatchTables.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -203,6 +206,20 @@ TEST_F(Matchmaking, FlagsKeepPassingThroughTheWindow) {
         furthest = std::max(furthest, flagsPassed);
     }
     EXPECT_GT(furthest, 19);
+}
+
+TEST(MatchingScreen, OpensInAPackageWithoutFlags) {
+    namespace fs = std::filesystem;
+    const TempDirectory assets;
+    fs::copy(Harness::bakedAssetDirectory(), assets.path(), fs::copy_options::recursive);
+    GameHarness game({.start = Start::Menu, .assetDirectory = assets.path()});
+    for (const char* code : flagCodes)
+        fs::remove(game.engine().files().find(fmt::format("country/{}.webp", code)).value());
+
+    game.find<MenuScene>()->showMultiSearch();
+    game.run(1);
+    EXPECT_TRUE(game.isShowing("menu/matching_bar.webp"));
+    EXPECT_THAT(game.find<ClipNode>()->getChildren().at(0)->getChildren(), IsEmpty());
 }
 
 TEST_F(Matchmaking, BettingSearchesOnlyForAStakeThePlayerHas) {
