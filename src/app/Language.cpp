@@ -39,7 +39,7 @@ constexpr Rule rules[] = {
 
 Language languageFor(std::string_view deviceLanguage) {
     for (const auto& [prefix, language] : rules) {
-        if (qnutils::iequals(deviceLanguage.substr(0, prefix.size()), prefix))
+        if (qnutils::istartsWith(deviceLanguage, prefix))
             return language;
     }
     return englishLanguage;

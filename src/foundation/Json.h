@@ -16,6 +16,8 @@ class JsonValue {
 public:
     /// Nothing unless the text is a JSON object of sane depth.
     static std::optional<JsonValue> parseObject(std::string_view text);
+    /// For a reader that treats any other text as an object without members.
+    static JsonValue parseOrEmpty(std::string_view text) { return parseObject(text).value_or(JsonValue()); }
 
     /// A missing value.
     JsonValue() = default;

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "foundation/SpriteEffects.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int normalZ = -30;
@@ -234,6 +236,12 @@ bool TouchSprite::hasFinger(const Touches& touches) const {
     return m_multiTouchListener->isEnabled() && !touches.empty();
 }
 
+/// Null when the event is about other fingers.
+Touch* TouchSprite::findClaimed(const Touches& touches) const {
+    const auto found = std::ranges::find(touches, m_claimedFinger, &Touch::id);
+    return hasFinger(touches) && m_bTouchClaimed && found != touches.end() ? *found : nullptr;
+}
+
 /// Shows the button pressed while the finger is on it, and returns whether it is.
 bool TouchSprite::trackFinger(const Touch* touch) {
     const bool inside = containsTouchLocation(touch);
@@ -248,26 +256,29 @@ void TouchSprite::onTouchesBegan(const Touches& touches, Event* event) {
     const RefPtr<TouchSprite> self = this;
     if (hasFinger(touches) && TouchSprite::onTouchBegan(touches[0], event)) {
         m_bTouchClaimed = true;
+        m_claimedFinger = touches[0]->id;
         event->stopPropagation();
     }
 }
 
 void TouchSprite::onTouchesMoved(const Touches& touches, Event* event) {
-    if (!hasFinger(touches) || !m_bTouchClaimed)
+    Touch* touch = findClaimed(touches);
+    if (!touch)
         return;
-    const bool inside = trackFinger(touches[0]);
-    if (report(touches[0], CLICK_EVENT_MOVED, inside) || !inside)
+    const bool inside = trackFinger(touch);
+    if (report(touch, CLICK_EVENT_MOVED, inside) || !inside)
         event->stopPropagation();
 }
 
 void TouchSprite::onTouchesEnded(const Touches& touches, Event* event) {
-    if (!hasFinger(touches) || !m_bTouchClaimed)
+    Touch* touch = findClaimed(touches);
+    if (!touch)
         return;
     // Also for a button that was hidden or disabled under the finger, or the next touch would find it held.
     m_bTouchClaimed = false;
     unselected();
-    const bool inside = containsTouchLocation(touches[0]);
-    if (report(touches[0], CLICK_EVENT_ENDED, inside) || !inside)
+    const bool inside = containsTouchLocation(touch);
+    if (report(touch, CLICK_EVENT_ENDED, inside) || !inside)
         event->stopPropagation();
 }
 

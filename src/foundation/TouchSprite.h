@@ -66,7 +66,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// What the running scene calls. Only the first finger counts.
+    /// What the running scene calls. A button follows only the finger that it claimed last.
     virtual void onTouchesBegan(const Touches& touches, Event* event);
     virtual void onTouchesMoved(const Touches& touches, Event* event);
     virtual void onTouchesEnded(const Touches& touches, Event* event);
@@ -93,6 +93,7 @@ protected:
 private:
     bool takesTouches() const;
     bool hasFinger(const Touches& touches) const;
+    Touch* findClaimed(const Touches& touches) const;
     bool trackFinger(const Touch* touch);
     void replaceImage(RefPtr<Node>& slot, Node* image, int zOrder, int tag);
     void showOnly(const Node* shown);
@@ -106,6 +107,7 @@ private:
     bool m_bSelected = false;
     bool m_bEnabled = false;
     bool m_bTouchClaimed = false;
+    int m_claimedFinger = 0;
     ClickCallBack m_callback;
     RefPtr<Node> m_normalImage;
     RefPtr<Node> m_selectedImage;

@@ -9,6 +9,13 @@ TouchTiledSprite* TouchTiledSprite::create(std::string_view normal, std::string_
     return button;
 }
 
+bool TouchTiledSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
+                                            ClickCallBack callback) {
+    TouchSprite::initWithNormalSprite(normal, selected, disabled, std::move(callback));
+    setTileIndex(0);
+    return true;
+}
+
 void TouchTiledSprite::setTileIndex(int index) {
     if (m_frames.empty())
         return;

@@ -11,6 +11,8 @@ public:
     static TouchTiledSprite* create(std::string_view normal, std::string_view selected,
                                     std::string_view disabled, ClickCallBack callback);
     static void createWithSpriteFrameName() = delete;
+    /// Also goes back to frame 0.
+    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, ClickCallBack callback) override;
 
     /// An index out of range shows frame 0.
     void setTileIndex(int index);

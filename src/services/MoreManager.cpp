@@ -85,7 +85,7 @@ void MoreManager::connect_cdn(TARN_OS os, TARN_IMGTYPE imageType, TARN_SCREEN sc
 
 void MoreManager::setMoreJson_main(std::string_view body) {
     constexpr std::string_view none = "none";
-    const JsonValue document = JsonValue::parseObject(body).value_or(JsonValue());
+    const JsonValue document = JsonValue::parseOrEmpty(body);
     const std::string category = document["APPS"][m_package].asString(none);
     const std::string url = document["CATEGORYS"][category].asString(none);
     if (!qnutils::istartsWith(category, none) && !qnutils::istartsWith(url, none))

@@ -4,6 +4,7 @@
 
 #include "app/Language.h"
 #include "engine/Engine.h"
+#include "foundation/qnutils.h"
 
 #include <fmt/core.h>
 
@@ -38,7 +39,7 @@ void CrossManager::checkPushTopic() {
     }
 
     const std::string oldTopic = getNotiOnLang();
-    if (oldTopic == topicOf(language))
+    if (qnutils::iequals(oldTopic, topicOf(language)))
         return;
     if (!oldTopic.empty()) {
         cross_setUnsubscribeTopic(oldTopic);

@@ -11,8 +11,9 @@ namespace {
 /// Hands work to the engine thread, and holds it back while there is no game to take it.
 class Inbox {
 public:
+    /// Never destroyed: shut-down, and a host's thread, may still call while the process exits.
     static Inbox& get() {
-        static Inbox inbox;
+        static Inbox& inbox = *new Inbox;
         return inbox;
     }
 

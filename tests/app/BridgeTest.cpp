@@ -14,7 +14,7 @@ TEST(Bridge, EveryCallReachesItsHostMethod) {
         std::string signature;
         const char* classPath = "com/velnor/util/JniMethods";
     } cases[] = {
-        {[] { sendHostCommand("x"); }, R"(qnPlayGameMessage({"cmd":"x"}))", "(S)S", activity},
+        {[] { sendHostCommand("x"); }, "qnPlayGameMessage({\n\t\"cmd\" : \"x\"\n}\n)", "(S)S", activity},
         {[] { igaworksendsession(); }, "igaworksendsession()", "()V", activity},
         {[] { checkTapjoy(); }, "checkTapjoy()", "()I", activity},
         {[] { engageTapjoy(); }, "engagementTapjoy()", "()V", activity},
@@ -109,12 +109,13 @@ TEST(Bridge, APaymentIsReadPieceByPiece) {
     EXPECT_EQ(read(""), "0///0/0");
 }
 
-TEST(Bridge, AMessageForTheOpponentTravelsAsTextInItsEnvelope) {
+TEST(Bridge, AMessageForTheOpponentTravelsAsStyledTextInItsEnvelope) {
     FakeHost host;
     sendToOpponent(makeCommand("mg_rty", {{"n", 1}}));
     sendToOpponent(makeCommand("mg_aim"), Delivery::Unreliable);
-    EXPECT_EQ(host.requests("sndmsg").at(0)["rmsg"].asString(), R"({"cmd":"mg_rty","n":1})");
-    EXPECT_EQ(host.requests("sndmsgun").at(0)["rmsg"].asString(), R"({"cmd":"mg_aim"})");
+    EXPECT_EQ(host.requests("sndmsg").at(0)["rmsg"].asString(),
+              "{\n\t\"cmd\" : \"mg_rty\",\n\t\"n\" : 1\n}\n");
+    EXPECT_EQ(host.requests("sndmsgun").at(0)["rmsg"].asString(), "{\n\t\"cmd\" : \"mg_aim\"\n}\n");
 }
 
 TEST(NativeCallbacks, OnlyMessagesAndTheCloudFlagCountBeforeLaunchAndNothingAfterShutDown) {

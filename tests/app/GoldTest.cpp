@@ -172,7 +172,7 @@ TEST(JsonCipher, GivesBackExactlyTheTextOrNothing) {
     const Json::Value value = makeObject({{"name", "Asha 😀"}, {"gold", 300}});
     const std::string sealed = AppManager::makeJsonData(value);
     EXPECT_THAT(base64_decode(sealed), testing::Not(testing::HasSubstr("Asha")));
-    EXPECT_EQ(AppManager::decriptJsonData(sealed), toJsonText(value));
+    EXPECT_EQ(AppManager::decriptJsonData(sealed), value.toStyledString());
     EXPECT_EQ(AppManager::decriptJsonData(sealed.substr(4)), "");
     EXPECT_EQ(AppManager::decriptJsonData(""), "");
 }

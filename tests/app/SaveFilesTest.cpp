@@ -133,6 +133,14 @@ TEST_F(SaveFiles, ADamagedFileIsSetAsideAndPlayStartsAfresh) {
     EXPECT_EQ(saveData().getGold(), 77);
 }
 
+TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptFromBeingOverwritten) {
+    const std::string bytes = *readFile(path("qnsave0.sav"));
+    operationsUntilFailure = 0;
+    EXPECT_FALSE(appManager().loadSaveData());
+    saveGold(1);
+    EXPECT_EQ(readFile(path("qnsave0.sav.damaged")), bytes);
+}
+
 TEST_F(SaveFiles, AMissingFileIsReplacedByANewPlayersRecord) {
     saveGold(1);
     std::filesystem::remove(path("qnsave0.sav"));
@@ -211,7 +219,9 @@ TEST_F(SaveFiles, ACloudCopyIsTakenOnlyWhenNewerAndIsAlwaysSentBack) {
     EXPECT_EQ(appManager().m_myInfo->m_draw, 1);
     const auto sent = game.host().requests("changejavadata");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(SaveData::counterOf(sent[1]["value"].asString()), 102);
+    const std::string copy = sent[1]["value"].asString();
+    EXPECT_EQ(SaveData::counterOf(copy), 102);
+    EXPECT_EQ(copy, JsonValue::parseObject(copy)->value().toStyledString());
 }
 
 TEST_F(SaveFiles, ATutorialDoneOnTheDeviceOrInTheProgressIsDoneInBoth) {

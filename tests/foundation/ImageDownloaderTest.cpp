@@ -7,6 +7,8 @@
 #include "support/LoopbackServer.h"
 #include "support/SolidPng.h"
 
+#include <filesystem>
+
 namespace {
 
 using testing::ElementsAre;
@@ -84,6 +86,16 @@ TEST_F(Downloads, AFailureLeavesNothingBehind) {
     ImageDownloader::destroy();
     finishRequests();
     EXPECT_FALSE(qnutils::loadFile("c.png"));
+}
+
+TEST_F(Downloads, APictureThatCannotBeWrittenIsNotRecorded) {
+    Node* holder = addHolder();
+    ImageDownloader::SendHttpRequest(url, holder, "a.png");
+    std::filesystem::create_directories(dataDirectory() + "a.png/in-the-way");
+    finishRequests();
+    EXPECT_THAT(downloads, IsEmpty());
+    EXPECT_THAT(holder->getChildren(), IsEmpty());
+    EXPECT_FALSE(ImageNotificationCenter::getInstance()->hasObserver("0"));
 }
 
 TEST_F(Downloads, ANameThatLeavesTheDirectoryIsRefused) {

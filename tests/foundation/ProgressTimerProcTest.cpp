@@ -41,6 +41,17 @@ TEST_F(Counting, ReportsEachChangeAndThenTheEnd) {
     }
 }
 
+TEST_F(Counting, AStoppedTickerStandsStillAndCanBeDestroyed) {
+    ticker->addProgressTimer(1, 0, 4, screen, note("[{}]"), note("{} "));
+    for (const bool stopped : {false, true, false, true}) {
+        ticker->setStopped(stopped);
+        step(0.25f);
+    }
+    EXPECT_EQ(seen, "1 2 ");
+    ticker->destroy();
+    EXPECT_FALSE(ticker);
+}
+
 TEST_F(Counting, ACallbackMayStartAnotherCountOrDestroyTheTicker) {
     const ProgressTimerProc::ValueCallback destroy{screen, [this](Node*, long long) { ticker->destroy(); }};
     const ProgressTimerProc::ValueCallback chain{

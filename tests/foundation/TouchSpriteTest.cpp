@@ -82,6 +82,23 @@ TEST_F(Button, HiddenUnderTheFingerItDoesNotTakeTheNextTouch) {
     EXPECT_EQ(events, "B");
 }
 
+TEST_F(Button, OtherFingersNeitherMoveNorEndItsPress) {
+    int taps = 0;
+    addButton(screen, "normal", off, screen->tapHandler([&] { ++taps; }), -1);
+    touchDown(on, 0);
+    touchDown(off, 1);
+    touchUp(off, 1);
+    EXPECT_EQ(taps, 1) << "the button behind still hears its own finger";
+
+    touchDown({600, 900}, 1);
+    touchMove(on, 1);
+    touchUp(on, 1);
+    EXPECT_EQ(events, "B");
+    EXPECT_TRUE(button->isSelected());
+    touchUp(on, 0);
+    EXPECT_EQ(events, "BE");
+}
+
 TEST_F(Button, ACancelledTouchIsNoClick) {
     touchDown(on);
     engine().events().cancelTouches(*engine().getRunningScene());
@@ -156,6 +173,10 @@ TEST_F(WidgetTest, ATiledButtonEditsItsFrames) {
     button->removeFrame(1);
     button->setNormalImage(Sprite::createWithSpriteFrame(addFrame("e")));
     EXPECT_EQ(frames(), "ede");
+
+    button->setTileIndex(1);
+    button->initWithNormalSprite(button->getNormalImage(), nullptr, nullptr, {});
+    EXPECT_EQ(button->getTileIndex(), 0);
 }
 
 } // namespace

@@ -105,6 +105,21 @@ TEST(Background, PausesTheMainLayerAndTheMusicUntilTheHostResumesIt) {
     EXPECT_THAT(layer->events, ElementsAre("pause", "resume", "pause"));
 }
 
+TEST(Background, EffectsThatWereHeldGoOnWithTheMusic) {
+    struct Device : AudioBackend {
+        explicit Device(bool& flag) : held(flag) {}
+        void setEffectsPaused(bool paused) override { held = paused; }
+        bool& held;
+    };
+    bool held = false;
+    GameHarness game;
+    game.engine().audio().setBackend(std::make_unique<Device>(held));
+    game.background();
+    EXPECT_TRUE(held);
+    game.foreground();
+    EXPECT_FALSE(held);
+}
+
 TEST(LogoScene, StaysThreeAndAHalfSecondsThenLeadsToTheMenuAndFreesItsSheet) {
     GameHarness game({.start = Start::FirstScene});
     EXPECT_THAT(game.host().screens(), ElementsAre("LOGO"));

@@ -146,6 +146,9 @@ TEST_F(CrossPromotion, TopicsFollowTheLanguage) {
     };
     EXPECT_EQ(check("zh-Hant-TW"), "(+zh_tw)(+other)");
     EXPECT_EQ(check("zh_HK"), "");
+    cross().setNotiOnLang("NOTION_ZH_TW");
+    EXPECT_EQ(check("zh_TW"), "") << "topics compare in any case";
+    cross().setNotiOnLang("notion_zh_tw");
     EXPECT_EQ(check("ko"), "(-zh_tw)(-other)(+ko)");
     EXPECT_EQ(check("nl"), "(-ko)(-other)(+en)(+other)");
     cross().setPushTopic(false);

@@ -197,6 +197,19 @@ TEST_F(MoreGames, TheWallCanBeLeftEvenIfItsPicturesHaveVanished) {
     EXPECT_TRUE(runUntil([&] { return find<MenuScene>(); }));
 }
 
+TEST_F(MoreGames, TheWallTakesInputAgainAfterTheMenuHasFailedToLoad) {
+    ASSERT_TRUE(load());
+    const MoreScene* wall = show(MoreScene::create());
+    tapPicture(path("close"));
+    SpriteFrameCache& frames = engine().spriteFrames();
+    ASSERT_TRUE(runUntil([&] { return frames.hasSheet("bg.plist"); }));
+    frames.removeSheet("bg.plist");
+    ASSERT_TRUE(runUntil([&] { return !wall->isUpLayerExistAndModal(); }, 61));
+
+    tapPicture(path("start"));
+    EXPECT_TRUE(runUntil([&] { return find<MenuScene>(); }, 3));
+}
+
 TEST_F(MoreGames, OnlyTheFirstCheckIsAMatterOfChance) {
     const struct {
         int rate, skipFirst;

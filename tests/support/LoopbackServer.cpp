@@ -52,10 +52,19 @@ LoopbackServer::LoopbackServer(int port)
     // Stopping would otherwise wait for idle connections to time out.
     m_server->set_keep_alive_max_count(1);
 
+    int listener = -1;
+    m_server->set_socket_options([&listener](int socket) {
+        httplib::default_socket_options(socket);
+        listener = socket;
+    });
     if (port == 0)
         m_port = m_server->bind_to_any_port(m_host);
     if (port == 0 ? m_port < 0 : !m_server->bind_to_port(m_host, port))
         throw std::runtime_error("cannot listen on " + url());
+    m_server->set_socket_options(httplib::default_socket_options);
+    // The library's queue holds five connections, and one that finds it full waits a second to try again.
+    listen(listener, SOMAXCONN);
+
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // A server that is not yet running would miss its stop.
     while (!m_server->is_running())

@@ -12,7 +12,7 @@ using hostclass::jniMethods;
 namespace {
 
 std::string sendRequest(const Json::Value& request) {
-    return callHost<std::string>(appActivity, "qnPlayGameMessage", toJsonText(request));
+    return callHost<std::string>(appActivity, "qnPlayGameMessage", request.toStyledString());
 }
 
 std::int64_t leadingNumber(const std::string& text) {
@@ -38,7 +38,8 @@ void sendHostCommand(const char* cmd, JsonMembers members) {
 }
 
 void sendToOpponent(const Json::Value& message, Delivery delivery) {
-    sendHostCommand(delivery == Delivery::Reliable ? "sndmsg" : "sndmsgun", {{"rmsg", toJsonText(message)}});
+    sendHostCommand(delivery == Delivery::Reliable ? "sndmsg" : "sndmsgun",
+                    {{"rmsg", message.toStyledString()}});
 }
 
 _PaymentData getPayment() {

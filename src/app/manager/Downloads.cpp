@@ -1,7 +1,6 @@
 #include "app/AppManager.h"
 
 #include "BuildSettings.h"
-#include "engine/Engine.h"
 #include "engine/io/Files.h"
 
 #include <unistd.h>
@@ -20,7 +19,7 @@ std::string masked(std::string bytes) {
 
 void deleteFile(const std::string& name) {
     if (isPlainFileName(name))
-        unlink((Engine::get().files().getWritablePath() + name).c_str());
+        unlink(qnutils::writablePath(name).c_str());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr int matchProtocolVersion = 1;
 
 struct MessageQueue {
     UMutex msglock;
-    std::deque<std::string> texts;
+    std::deque<std::string> s_qnPlayGameMessageArr;
     bool open = true;
 };
 
@@ -31,10 +31,10 @@ MessageQueue& messageQueue() {
 std::optional<std::string> takeMessage() {
     MessageQueue& queue = messageQueue();
     const std::scoped_lock lock(queue.msglock);
-    if (queue.texts.empty())
+    if (queue.s_qnPlayGameMessageArr.empty())
         return std::nullopt;
-    std::string text = queue.texts.front();
-    std::erase(queue.texts, text);
+    std::string text = queue.s_qnPlayGameMessageArr.front();
+    std::erase(queue.s_qnPlayGameMessageArr, text);
     return text;
 }
 
@@ -45,11 +45,6 @@ std::optional<bool> succeeded(const std::string& retCode) {
     if (retCode == "1" || retCode == "50001")
         return false;
     return std::nullopt;
-}
-
-/// A text that is no JSON object reads as one without members.
-JsonValue parsed(const std::string& text) {
-    return JsonValue::parseObject(text).value_or(JsonValue());
 }
 
 void readIdentity(PlayerDataInfo& player, const JsonValue& message) {
@@ -65,14 +60,14 @@ void AppManager::setMessageQueueOpen(bool open) {
     const std::scoped_lock lock(queue.msglock);
     queue.open = open;
     if (!open)
-        queue.texts.clear();
+        queue.s_qnPlayGameMessageArr.clear();
 }
 
 void AppManager::setGameMessage(std::string text) {
     MessageQueue& queue = messageQueue();
     const std::scoped_lock lock(queue.msglock);
     if (queue.open)
-        queue.texts.push_back(std::move(text));
+        queue.s_qnPlayGameMessageArr.push_back(std::move(text));
 }
 
 void AppManager::gameMessageTimer(float /*dt*/) {
@@ -83,7 +78,7 @@ void AppManager::gameMessageTimer(float /*dt*/) {
 }
 
 void AppManager::QnPlayGameMessageEnd(const std::string& json) {
-    const JsonValue message = parsed(json);
+    const JsonValue message = JsonValue::parseOrEmpty(json);
     const std::string cmd = message["cmd"].asString();
     const std::string retCode = message["ret_code"].asString();
     const std::string rmsg = message["rmsg"].asString();
@@ -177,7 +172,7 @@ void AppManager::onInvited() {
 }
 
 void AppManager::onMessage(const std::string& rmsg) {
-    const JsonValue message = parsed(rmsg);
+    const JsonValue message = JsonValue::parseOrEmpty(rmsg);
     const std::string cmd = message["cmd"].asString();
     if (iequals(cmd, "sendmydata"))
         readIdentity(*m_oppInfo, message);
@@ -186,7 +181,7 @@ void AppManager::onMessage(const std::string& rmsg) {
 }
 
 void AppManager::onSetData(const std::string& rmsg) {
-    const JsonValue event = parsed(rmsg);
+    const JsonValue event = JsonValue::parseOrEmpty(rmsg);
     const std::string kind = event["setdatacom"].asString();
     if (iequals(kind, "setmy")) {
         readIdentity(*m_myInfo, event);

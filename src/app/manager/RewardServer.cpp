@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/io/HttpClient.h"
 #include "foundation/Bytes.h"
-#include "foundation/Json.h"
 #include "foundation/Seed.h"
 
 #include <fmt/core.h>
@@ -113,12 +112,12 @@ void AppManager::connectCouponEnd(const HttpResponse& response) {
     if (!response.succeeded)
         return;
     const std::string_view answer = response.body;
-    if (qnutils::iequals(answer.substr(0, 2), "OK")) {
+    if (qnutils::istartsWith(answer, "OK")) {
         m_couponError = 0;
         m_couponKind = couponKindOf(answer);
         if (m_couponKind != unknownCouponKind)
             creditGold(coupons[m_couponKind].gold);
-    } else if (qnutils::iequals(answer.substr(0, 3), "ERR")) {
+    } else if (qnutils::istartsWith(answer, "ERR")) {
         m_couponError = couponErrorOf(answer);
     }
     std::exchange(m_couponCallback, {})();
@@ -126,7 +125,7 @@ void AppManager::connectCouponEnd(const HttpResponse& response) {
 
 std::string AppManager::makeJsonData(const Json::Value& value) {
     return base64_encode(
-        qnutils::SEED_CBC_PKCS5_ENCRYPT(build::cipherKey, build::cipherIv, toJsonText(value)));
+        qnutils::SEED_CBC_PKCS5_ENCRYPT(build::cipherKey, build::cipherIv, value.toStyledString()));
 }
 
 std::string AppManager::decriptJsonData(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "app/bridge/HostCalls.h"
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -16,10 +15,6 @@ constexpr int tutorialCount = 2;
 
 std::string progressFileName(int userIndex) {
     return fmt::format("qnsave{}.sav", userIndex);
-}
-
-std::string pathOf(const std::string& name) {
-    return Engine::get().files().getWritablePath() + name;
 }
 
 /// Empty when the file is missing, empty or unreadable.
@@ -37,10 +32,11 @@ void writeSaveFile(const std::string& name, std::string text) {
 
 /// For a file that could not be used: if it holds anything, it is kept from being overwritten.
 void setAsideUnlessEmpty(const std::string& name) {
+    const std::string path = qnutils::writablePath(name);
     std::error_code error;
-    const auto size = std::filesystem::file_size(pathOf(name), error);
+    const auto size = std::filesystem::file_size(path, error);
     if (!error && size > 0)
-        setAsideDamagedFile(pathOf(name));
+        setAsideDamagedFile(path);
 }
 
 } // namespace

@@ -78,8 +78,7 @@ constexpr std::int64_t recordOffset(int stage) {
 } // namespace
 
 std::int64_t SaveData::counterOf(const std::string& json) {
-    const auto root = JsonValue::parseObject(json);
-    return root ? (*root)[counterName].asInt64() : 0;
+    return JsonValue::parseOrEmpty(json)[counterName].asInt64();
 }
 
 bool SaveData::setData(const std::string& json) {
@@ -147,7 +146,7 @@ std::string SaveData::toJsonStr() const {
     writeScalars(root);
     writeLists(root);
     root[stageBlockName] = makeStageBlock();
-    return toJsonText(root);
+    return root.toStyledString();
 }
 
 void SaveData::writeScalars(Json::Value& root) const {

@@ -78,5 +78,5 @@ std::string SaveInfoData::toJsonStr() const {
     Json::Value root;
     appDataList.write(root, std::move(slots));
     userList.write(root, std::move(users));
-    return toJsonText(root);
+    return root.toStyledString();
 }
