@@ -131,6 +131,7 @@ public:
 
     /// Queues a host message. Any thread may call it, also before there is a manager.
     static void setGameMessage(std::string text);
+    static std::size_t queuedMessageCount();
     /// Delivers the oldest queued message and drops those identical to it.
     void gameMessageTimer(float dt);
     void QnPlayGameMessageEnd(const std::string& json);

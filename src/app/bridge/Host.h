@@ -63,17 +63,21 @@ constexpr std::string_view hostTypeCode() {
     }
 }
 
+template <class Result, class... Args>
+std::string hostSignature() {
+    std::string signature = "(";
+    (signature.append(hostTypeCode<Args>()), ...);
+    return signature.append(")").append(hostTypeCode<Result>());
+}
+
 /// Calls the installed host; the signature follows from the types. A missing method does nothing and gives
 /// false, 0 or "": `callHost<bool>(hostclass::jniMethods, "checkNet")`.
 template <class Result = void, class... Args>
 Result callHost(const char* classPath, const char* name, const Args&... args) {
     std::optional<HostValue> answer;
-    if (Host* host = Host::installed()) {
-        std::string signature = "(";
-        (signature.append(hostTypeCode<Args>()), ...);
-        signature.append(")").append(hostTypeCode<Result>());
-        answer = host->call({classPath, name, signature}, std::vector<HostValue>{HostValue(args)...});
-    }
+    if (Host* host = Host::installed())
+        answer = host->call({classPath, name, hostSignature<Result, Args...>()},
+                            std::vector<HostValue>{HostValue(args)...});
     if constexpr (!std::is_void_v<Result>) {
         const Result* result = answer ? std::get_if<Result>(&*answer) : nullptr;
         return result ? *result : Result();

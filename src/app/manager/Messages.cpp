@@ -70,6 +70,12 @@ void AppManager::setGameMessage(std::string text) {
         queue.s_qnPlayGameMessageArr.push_back(std::move(text));
 }
 
+std::size_t AppManager::queuedMessageCount() {
+    MessageQueue& queue = messageQueue();
+    const std::scoped_lock lock(queue.msglock);
+    return queue.s_qnPlayGameMessageArr.size();
+}
+
 void AppManager::gameMessageTimer(float /*dt*/) {
     if (m_bMessagePaused)
         return;

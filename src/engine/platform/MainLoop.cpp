@@ -129,6 +129,8 @@ int runApplication(std::unique_ptr<Application> application, const RunOptions& o
     const std::unique_ptr<Window> window = Window::open(surface);
     if (!window)
         return EXIT_FAILURE;
+    if (!options.iconFile.empty())
+        window->setIcon(options.iconFile);
 
     const PixelRect viewport = window->getViewport();
     Engine engine({.assetDirectory = options.assetDirectory,

@@ -13,6 +13,7 @@ struct RunOptions {
     std::string assetDirectory;
     std::string writableDirectory;  ///< Empty is `userDataDirectory` of the window's title.
     std::optional<Size> windowSize; ///< In place of the size that the application asks for.
+    std::string iconFile;           ///< The full path of the window's icon, if it has one.
     /// Closes the game properly on SIGINT and SIGTERM. Off where the process has another owner.
     bool handleSignals = true;
 

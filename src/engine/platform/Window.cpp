@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,14 @@ Vec2 Window::toViewportFraction(int x, int y) const {
     SDL_GetWindowSize(m_window, &width, &height);
     const PixelRect area = fitWithBars(m_shape, width, height);
     return (Vec2(x - area.x, height - 1 - y - area.y) + 0.5f) / Vec2(area.width, area.height);
+}
+
+void Window::setIcon(const std::string& path) {
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon)
+        return logError("Cannot read the icon {}: {}", path, IMG_GetError());
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::present() {

@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 struct Surface;
@@ -27,6 +28,7 @@ public:
     /// A mouse position as a fraction of the viewport, from its lower left corner.
     Vec2 toViewportFraction(int x, int y) const;
 
+    void setIcon(const std::string& path);
     void present();
 
 private:

@@ -18,6 +18,11 @@ std::u32string toCodePoints(std::string_view text) {
     return codePoints;
 }
 
+void appendCodePoint(std::string& text, char32_t codePoint) {
+    char bytes[6];
+    text.append(bytes, g_unichar_to_utf8(codePoint, bytes));
+}
+
 void eraseLastCharacter(std::string& text) {
     if (!text.empty())
         text.resize(g_utf8_prev_char(text.data() + text.size()) - text.data());

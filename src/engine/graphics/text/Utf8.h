@@ -9,5 +9,7 @@ std::string toValidUtf8(std::string_view text);
 /// `text` must be valid.
 std::u32string toCodePoints(std::string_view text);
 
+void appendCodePoint(std::string& text, char32_t codePoint);
+
 /// `text` must be valid.
 void eraseLastCharacter(std::string& text);
