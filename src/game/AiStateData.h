@@ -4,7 +4,6 @@
 #include "game/Bodies.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class GameEngine;

@@ -30,6 +30,12 @@ GameScreen& GameEngine::screen() const {
     return *m_solver->m_scene;
 }
 
+BodyList& GameEngine::removalList(BlockType type) {
+    BodyList* const lists[] = {&m_removeBoxList, &m_removeTriangleList, &m_removePentagonList,
+                               &m_removeCircleList};
+    return *lists[type];
+}
+
 void GameEngine::gameBoardClear() {
     m_world->ClearForces();
     // Each removal also takes the body out of every list that holds it.
@@ -88,7 +94,7 @@ void GameEngine::StepEnd() {
     for (b2Body* ball : std::exchange(m_removeBallList, {}))
         removeBallBody(ball);
     for (BlockType type : blockTypes) {
-        for (b2Body* block : std::exchange(m_removeBlockLists[type], {}))
+        for (b2Body* block : std::exchange(removalList(type), {}))
             removeBlockBody(type, block, true);
     }
 

@@ -195,9 +195,12 @@ public:
     BodyList m_holeQueenList;
     BodyList m_holeWhiteList;
     BodyList m_holeBlackList;
-    /// To be destroyed at the end of the fixed step; the blocks by BlockType.
+    /// To be destroyed at the end of the fixed step.
     BodyList m_removeBallList;
-    std::array<BodyList, 4> m_removeBlockLists;
+    BodyList m_removeCircleList;
+    BodyList m_removeBoxList;
+    BodyList m_removeTriangleList;
+    BodyList m_removePentagonList;
 
     b2Vec2 m_aimDir{0, 1};
     /// The angles are rotations of guide sprites: 180 less the direction in degrees.
@@ -262,6 +265,7 @@ protected:
     virtual void flashReturnedBall(Node& container) = 0;
 
     GameScreen& screen() const;
+    BodyList& removalList(BlockType type);
     void rebuildWorld();
     void resetTeams();
     /// Makes the striker and gives the first turn, and the break, to seat 0.

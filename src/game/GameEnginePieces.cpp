@@ -96,7 +96,7 @@ void GameEngine::removeBlockBody(BlockType type, b2Body* block, bool broken) {
         m_testEngine->removeBlock(record);
         removeContainer(record->sprite);
     }
-    std::erase(m_removeBlockLists[type], block);
+    std::erase(removalList(type), block);
     BoardWorld::removeBlockBody(type, block, broken);
 }
 

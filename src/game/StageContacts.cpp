@@ -78,7 +78,7 @@ void StageGameEngine::breakBlock(b2Body* block, const char* animation) {
     _StageBlockData& record = *blockData(block);
     record.hp = 0;
     record.active = false;
-    m_removeBlockLists[record.type].push_back(block);
+    removalList(static_cast<BlockType>(record.type)).push_back(block);
 
     SkeletonAnimation* burst = addBoardSkeleton(m_objectLayer, "spine_block_explod", scenePosition(block));
     burst->setAnimation(0, animation, false);
@@ -130,8 +130,9 @@ void StageGameEngine::takeHoleItem(int pocket) {
     Sprite* heart = plus ? m_itemPlusSprite : m_itemMinusSprite;
     heart->setVisible(true);
     heart->stopAllActions();
-    heart->runAction(act::sequence(act::delay(0.02f), act::moveTo(0.45f, livesPlace),
-                                   act::call([this, heart] { onHeartArrived(heart); })));
+    heart->runAction(act::sequence(act::delay(0.02f), act::moveTo(0.45f, livesPlace), act::call([this, plus] {
+                                       plus ? show_Item_heartPlusAni() : show_Item_heartMinusAni();
+                                   })));
 }
 
 void StageGameEngine::show_Item_heartPlusAni() {

@@ -3,11 +3,13 @@
 
 #include "app/AppManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
 #include "game/BoardEffects.h"
 #include "game/ClassicGameEngine.h"
 #include "game/GameScreen.h"
 #include "game/GameSetup.h"
+#include "game/SolveThread.h"
 #include "game/StageFile.h"
 #include "game/StageGameEngine.h"
 
@@ -18,6 +20,9 @@ constexpr float turnLimit = 15;
 constexpr float turnWarning = 3;
 constexpr float bannerTime = 1;
 constexpr float resultDelay = 1.5f;
+constexpr float solvePollInterval = 0.1f;
+
+constexpr long solvePollLimit = 1200;
 
 constexpr int stageTutorial = 0;
 constexpr int classicTutorial = 1;
@@ -52,7 +57,9 @@ std::optional<Seating> chosenSeating() {
 
 } // namespace
 
-StageSolver::StageSolver(GameScreen* scene) : m_scene(scene), m_stageData(std::make_unique<StageData>()) {
+StageSolver::StageSolver(GameScreen* scene)
+    : m_scene(scene), m_stageData(std::make_unique<StageData>()),
+      m_solveThread(std::make_unique<SolveThread>()) {
     createEngine();
 }
 
@@ -345,6 +352,26 @@ bool StageSolver::isTutorialStage() const {
 
 int StageSolver::getWhiteHoleInCnt() const {
     return m_engine ? static_cast<int>(m_engine->m_holeWhiteList.size()) : 0;
+}
+
+// The worker thread. Its poll, like any timer, ends with the solver.
+
+void StageSolver::startSolveThread() {
+    Scheduler& scheduler = Engine::get().scheduler();
+    m_solvePollCnt = 0;
+    scheduler.unschedule(this, &StageSolver::readSolveThread);
+    // An earlier run that ended late would mark this one as done.
+    m_solveThread->Close();
+    m_solveThread->_init(this);
+    m_solveThread->StartThread();
+    scheduler.schedule(this, &StageSolver::readSolveThread, solvePollInterval);
+}
+
+void StageSolver::readSolveThread(float /*dt*/) {
+    if (m_solveThread->isDone())
+        Engine::get().scheduler().unschedule(this, &StageSolver::readSolveThread);
+    else if (m_solvePollCnt++ >= solvePollLimit)
+        m_solveThread->_stop();
 }
 
 // Nodes

@@ -12,6 +12,7 @@
 class GameEngine;
 class GameScreen;
 class Node;
+class SolveThread;
 class StageData;
 
 enum SolverState {
@@ -118,6 +119,14 @@ public:
     static void hideObject(Node* node);
     static void showObject(Node* node);
 
+    // The worker thread
+
+    /// Starts a run, and polls it until it is done or has taken two minutes.
+    void startSolveThread();
+    void readSolveThread(float dt);
+    void solveThreadRun() {}
+    void solveThreadEnd() {}
+
     int m_state = STATE_IDLE;
     /// What STATE_PAUSED interrupted.
     int m_prevState = STATE_IDLE;
@@ -176,6 +185,10 @@ public:
     bool m_bBreakShotMove = false;
     Vec2 m_breakShotPrev{0, 0};
     Vec2 m_breakShotCur{0, 0};
+
+    long m_solvePollCnt = 0;
+    /// Last, so that its run is over before anything else goes.
+    std::unique_ptr<SolveThread> m_solveThread;
 
 private:
     void createEngine();

@@ -12,8 +12,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <deque>
+#include <numeric>
 
 using namespace testing;
 
@@ -97,6 +99,14 @@ protected:
                               }});
     }
 
+    void expectFailureSaying(const std::string& reason) {
+        const LogSink previous =
+            setLogSink([this](LogLevel, std::string_view line) { story.emplace_back(line); });
+        EXPECT_NE(run({[] { Engine::get().quit(); }}), 0);
+        setLogSink(previous);
+        EXPECT_THAT(story, ElementsAre(HasSubstr(reason)));
+    }
+
     TempDirectory home;
     Story story;
 };
@@ -105,6 +115,7 @@ TEST_F(MainLoopTest, TheMouseIsTheFingerAndEscapeIsBackInAWindowWithBars) {
     const int status = run({
         [] { SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 190, 160); },
         [] {
+            EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "demo");
             EXPECT_EQ(Engine::get().view().getFrameSize(), (Size{90, 160}));
             pushButton(true, 49, 80);
             pushButton(false, 49, 80);
@@ -138,6 +149,21 @@ TEST_F(MainLoopTest, MinimisingIsTheBackgroundAndLosingFocusIsNot) {
     EXPECT_THAT(story, ElementsAre("scene exits"));
 }
 
+TEST_F(MainLoopTest, SleepsToSixtyHertzAndNeverReportsAShortFrame) {
+    std::vector<float> frames;
+    const auto start = std::chrono::steady_clock::now();
+    runApplication(std::make_unique<WindowedGame>(story), {.onFrame = [&](float dt) {
+                       frames.push_back(dt);
+                       if (frames.size() == 30)
+                           Engine::get().quit();
+                   }});
+    const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - start;
+
+    frames.erase(frames.begin()); // The first follows no other.
+    EXPECT_THAT(frames, Each(Ge(1.0f / 60))) << "a fixed step of 1/60 s would skip such a frame";
+    EXPECT_GE(elapsed.count(), std::reduce(frames.begin(), frames.end()));
+}
+
 TEST_F(MainLoopTest, SignalsLeaveTheSceneProperly) {
     for (const int number : {SIGINT, SIGTERM}) {
         std::signal(number, SIG_DFL); // A shell starts background jobs with SIGINT ignored.
@@ -162,11 +188,12 @@ TEST_F(MainLoopTest, NoDisplayIsAClearFailure) {
         unsetenv(name);
     setenv("XDG_RUNTIME_DIR", home.path().c_str(), true);
 
-    const LogSink previous =
-        setLogSink([this](LogLevel, std::string_view line) { story.emplace_back(line); });
-    EXPECT_NE(run({[] { Engine::get().quit(); }}), 0);
-    setLogSink(previous);
-    EXPECT_THAT(story, ElementsAre(HasSubstr("no display")));
+    expectFailureSaying("no display");
+}
+
+TEST_F(MainLoopTest, NoGlIsAClearFailure) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); // It has windows but no GL.
+    expectFailureSaying("OpenGL");
 }
 
 } // namespace

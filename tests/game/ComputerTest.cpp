@@ -109,6 +109,53 @@ TEST_F(Computer, StillShootsWithNoGoodShot) {
     EXPECT_EQ(ai.m_aimPos, Vec2(200, 400)) << "the nearest target";
 }
 
+/// The next numbers of the generator, which is then wound back to give them again.
+template <std::size_t count>
+std::array<unsigned, count> foreseeDraws(unsigned seed) {
+    std::array<unsigned, count> draws;
+    qnutils::srand(seed);
+    std::ranges::generate(draws, qnutils::rand);
+    qnutils::srand(seed);
+    return draws;
+}
+
+TEST_F(Computer, TheBreakDrawsItsAngleAndThenItsPower) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        ScreenlessGame game;
+        game.engine().setAiInfo(true, false, false, false);
+        const auto [wobble, wobbleSign, jitter, jitterSign, unused] = foreseeDraws<5>(seed);
+        thinkUntil(game, AiStateData::PHASE_FIRE);
+
+        const b2Vec2 toCentre = board::toMetres(board::centre) - game.engine().m_striker->GetPosition();
+        EXPECT_NEAR(Vec2Angle(toCentre, game.engine().m_aimDir) * degreesPerRadian,
+                    31.5 + wobble % 100 * (wobbleSign % 2 ? -0.01 : 0.01), 0.001);
+        EXPECT_NEAR(game.m_power, std::min(1.0, 0.95 + jitter % 100 * (jitterSign % 2 ? -0.0005 : 0.001)),
+                    1e-5);
+        EXPECT_EQ(qnutils::rand(), unused);
+    }
+}
+
+TEST_F(Computer, PassesOverABetterShotThreeTimesInTenAndThenShakesItsAim) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        ScreenlessGame game;
+        AiStateData& ai = aiOf(game);
+        game.engine().setAiInfo(true, false, false, false);
+        ai.m_aimError[0] = seed % 2 * 40;
+        ai.m_phase = AiStateData::PHASE_CHOOSE;
+        ai.m_resultList = {{nullptr, {300, 256, 300, 400, 0.2f, 980}},
+                           {nullptr, {350, 256, 350, 400, 0.2f, 970}},
+                           {nullptr, {400, 256, 400, 400, 0.2f, 990}}};
+        const auto [choice, sign, error, unused] = foreseeDraws<4>(seed);
+        thinkUntil(game, AiStateData::PHASE_FIRE);
+
+        const bool shakes = ai.m_aimError[0] > 0;
+        EXPECT_EQ(ai.m_strikerPos.x, choice % 10 <= 6 ? 400 : 300);
+        EXPECT_NEAR(Vec2Angle({0, 1}, game.engine().m_aimDir) * degreesPerRadian,
+                    shakes ? error % 40 * (sign % 2 ? -0.01 : 0.01) : 0, 0.001);
+        EXPECT_EQ(qnutils::rand(), shakes ? unused : sign);
+    }
+}
+
 struct PlayedGame {
     bool finished = false;
     int scoringShots = 0;

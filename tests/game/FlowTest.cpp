@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "game/SolveThread.h"
 
 namespace {
 
@@ -169,6 +170,46 @@ TEST_F(Flow, AStoppedGameStaysStopped) {
             EXPECT_EQ(game.engine().getTurn(), 0);
             EXPECT_EQ(game.engine().m_shotCnt, inMidShot);
         }
+    }
+}
+
+TEST_F(Flow, TheWorkerIsPolledUntilItIsDoneOrTwoMinutesHavePassed) {
+    for (bool stuck : {false, true}) {
+        ScreenlessGame game;
+        StageSolver& solver = game.solver();
+        const auto pollEnded = [&] {
+            return !harness.engine().scheduler().isScheduled(&solver, &StageSolver::readSolveThread);
+        };
+        solver.startSolveThread();
+        solver.m_solveThread->Close();
+        if (stuck)
+            solver.m_solveThread->_init(&solver); // Looks like a run that never ends.
+
+        harness.run(stuck ? 120 : 0);
+        EXPECT_FALSE(pollEnded());
+        EXPECT_TRUE(harness.runUntil(pollEnded, 0.25f));
+        EXPECT_TRUE(solver.m_solveThread->isDone());
+        EXPECT_EQ(solver.m_solveThread->isOk(), !stuck);
+
+        solver.startSolveThread(); // The solver goes with a run and its poll under way.
+    }
+    harness.run(0.2f);
+}
+
+TEST_F(Flow, EachPocketedPieceHasItsSound) {
+    const std::pair<BallKind, const char*> cases[] = {{BALL_WHITE, "SND_GAME_HOLEIN_MYCM"},
+                                                      {BALL_BLACK, "SND_GAME_HOLEIN_OPPCM"},
+                                                      {BALL_QUEEN, "SND_GAME_HOLEIN_QUEEN"},
+                                                      {BALL_STRIKER, "SND_GAME_HOLEIN_STRIKER"}};
+    for (const auto& [kind, sound] : cases) {
+        ScreenlessGame game;
+        harness.heard().clear();
+        game.engine().applyStrikerForce(0);
+        moveTo(firstOnBoard(game.engine(), kind), board::pockets[2]);
+        game.finishShot();
+        game.tick();
+        EXPECT_EQ(harness.heard().timesPlayed(sound), 1) << sound;
+        EXPECT_EQ(harness.heard().timesPlayed("SND_GAME_BALLOUT"), kind == BALL_QUEEN) << "she is returned";
     }
 }
 

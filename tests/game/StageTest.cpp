@@ -117,6 +117,21 @@ TEST_F(Stage, HeartsAreDrawnForEachShotAndTakenByEveryWhiteMan) {
     EXPECT_TRUE(isOnBoard(ball(3))) << "the last life stops every ball";
 }
 
+TEST_F(Stage, AHeartFliesToTheLivesAndReportsThere) {
+    for (HoleItem item : {HOLE_ITEM_PLUS, HOLE_ITEM_MINUS}) {
+        play({.m_life = 3, .m_whiteList = men(1)});
+        harness.show(game->root());
+        engine().m_holeItem[2] = item;
+        sink({ball(0)});
+        const Sprite* heart = item == HOLE_ITEM_PLUS ? engine().m_itemPlusSprite : engine().m_itemMinusSprite;
+        EXPECT_TRUE(heart->isVisible());
+        harness.run(0.5f);
+        EXPECT_EQ(heart->getPosition(), Vec2(72, 1080));
+        EXPECT_FALSE(heart->isVisible());
+        EXPECT_EQ(game->timesCalled("showHeartWarn"), 1);
+    }
+}
+
 TEST_F(Stage, NumberedMenFallInOrderAndPlainOnesAtAnyTime) {
     const StageData stage{.m_life = 3,
                           .m_whiteList = {{100, 500, 0}, {140, 500, 1}, {180, 500, 2}, {220, 500, 3}}};
