@@ -27,12 +27,8 @@ public:
         : m_window(window), m_engine(engine), m_viewport(window.getViewport()) {}
 
     void run(const std::function<void(float)>& onFrame) {
-        Clock::time_point lastFrame = Clock::now();
-        Clock::time_point nextFrame = lastFrame;
-        while (!m_engine.isQuitting()) {
-            const Clock::time_point now = Clock::now();
-            const float dt = Seconds(now - std::exchange(lastFrame, now)).count();
-
+        m_frameDue = Clock::now();
+        for (float dt = 0; !m_engine.isQuitting(); dt = waitForNextFrame()) {
             for (SDL_Event event; SDL_PollEvent(&event);)
                 handle(event);
             if (onFrame)
@@ -41,15 +37,20 @@ public:
             followKeyboardFocus();
             if (m_engine.draw(m_viewport))
                 m_window.present();
-
-            // A late frame is not made up for.
-            nextFrame += std::chrono::duration_cast<Clock::duration>(Seconds(m_engine.getFrameInterval()));
-            nextFrame = std::max(nextFrame, Clock::now());
-            std::this_thread::sleep_until(nextFrame);
         }
     }
 
 private:
+    /// Returns the seconds between the times that the two frames were due; a late one is not made up for.
+    /// Times measured on waking would jitter, and a fixed step would then skip some frames and double others.
+    float waitForNextFrame() {
+        const float interval = m_engine.getFrameInterval();
+        const Clock::time_point last = m_frameDue;
+        m_frameDue = std::max(last + std::chrono::round<Clock::duration>(Seconds(interval)), Clock::now());
+        std::this_thread::sleep_until(m_frameDue);
+        return std::max(interval, Seconds(m_frameDue - last).count());
+    }
+
     void handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: m_engine.quit(); break;
@@ -114,6 +115,7 @@ private:
     Window& m_window;
     Engine& m_engine;
     PixelRect m_viewport;
+    Clock::time_point m_frameDue;
 };
 
 } // namespace
