@@ -32,6 +32,9 @@ protected:
     ~PurchasedListener() = default;
 };
 
+/// What a video watched for gold pays, whatever amount the host reports.
+inline constexpr int videoRewardGold = 30;
+
 /// Hears about rewarded videos.
 class RewardListener {
 public:

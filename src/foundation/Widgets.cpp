@@ -77,6 +77,18 @@ void coverScreen(Node* node) {
     node->setScale(1 / scale.x, 1 / scale.y);
 }
 
+void showOneOf(Node* first, Node* second, bool showFirst) {
+    first->setVisible(showFirst);
+    second->setVisible(!showFirst);
+}
+
+void stopAndHide(Node* node) {
+    if (!node)
+        return;
+    node->stopAllActions();
+    node->setVisible(false);
+}
+
 ActionPtr pulseForever(float peak, float rest) {
     return act::forever(
         act::sequence(act::scaleTo(0.35f, peak), act::delay(0.01f), act::scaleTo(0.35f, rest)));

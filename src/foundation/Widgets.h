@@ -10,6 +10,15 @@
 inline constexpr Size screenSize{720, 1280};
 inline constexpr Vec2 screenCentre{360, 640};
 
+namespace anchors {
+inline constexpr Vec2 top{0.5f, 1};
+inline constexpr Vec2 bottom{0.5f, 0};
+inline constexpr Vec2 left{0, 0.5f};
+inline constexpr Vec2 right{1, 0.5f};
+inline constexpr Vec2 bottomLeft{0, 0};
+inline constexpr Vec2 topRight{1, 1};
+} // namespace anchors
+
 /// Places any node, and returns it with its type. Null is ignored.
 template <class T>
 T* place(Node* parent, T* node, Vec2 position, int zOrder = 0) {
@@ -49,6 +58,11 @@ Label* addBitmapLabel(Node* parent, std::string_view font, std::string_view text
 TouchSprite* addDimmer(Node* parent, ClickCallBack onClick = {}, int zOrder = 0);
 /// Undoes the UI scale, so that a full-screen node still covers the screen inside a scaled layer.
 void coverScreen(Node* node);
+
+/// Shows one of two nodes that share a place, and hides the other.
+void showOneOf(Node* first, Node* second, bool showFirst);
+/// Null is ignored.
+void stopAndHide(Node* node);
 
 /// Swells to the scale `peak` in 0.35 s, waits 0.01 s and shrinks back to `rest`, for ever.
 ActionPtr pulseForever(float peak, float rest = 1);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int videoRewardGold = 30;
 constexpr float giftMessageHeight = 0.6f;
 
 void markAttendance() {

@@ -14,7 +14,11 @@ void MenuScene::buildMainScreen() {
     addSprite(m_mainButtonLayer, "menu/main_title.webp", {360, 918});
     buildBars();
 
-    static constexpr ButtonRow<MenuScene> buttons[] = {
+    static constexpr struct {
+        const char* frame;
+        Vec2 position;
+        ClickHandler MenuScene::*onClick;
+    } buttons[] = {
         {"menu/main_bt_online.webp", {360, 822}, &MenuScene::onClick_MultiPlayer},
         {"menu/main_bt_stage.webp", {360, 686}, &MenuScene::onClick_Stage},
         {"menu/main_bt_classic.webp", {360, 550}, &MenuScene::onClick_Arcade},

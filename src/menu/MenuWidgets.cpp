@@ -25,15 +25,3 @@ Label* addAmountLabel(Node* parent, Vec2 rightEnd) {
     label->setMaxWidth(115);
     return label;
 }
-
-void showOneOf(Node* first, Node* second, bool showFirst) {
-    first->setVisible(showFirst);
-    second->setVisible(!showFirst);
-}
-
-void stopAndHide(Node* node) {
-    if (!node)
-        return;
-    node->stopAllActions();
-    node->setVisible(false);
-}

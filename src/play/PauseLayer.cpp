@@ -29,29 +29,25 @@ bool PauseLayer::init() {
 
     coverScreen(addDimmer(this));
     Sprite* panel = addSprite(this, "common/option_pop.webp", {360, 322});
-    const auto addSwitch = [panel](const std::string& stem, Vec2 position, const ClickCallBack& onClick) {
-        return Switch{addButton(panel, stem + "on.webp", position, onClick),
-                      addButton(panel, stem + "off.webp", position, onClick)};
+    const auto add = [&](const char* frame, Vec2 position, ClickHandler PauseLayer::*onClick) {
+        return addButton(panel, frame, position, {this, onClick});
     };
-    m_soundSwitch = addSwitch("common/slide_effect", {150, 440}, {this, &PauseLayer::OnClick_Sound});
-    m_musicSwitch = addSwitch("common/slide_bgm", {332, 440}, {this, &PauseLayer::OnClick_Music});
-    addButton(panel, "common/option_exit.webp", {238, 325}, {this, &PauseLayer::OnClick_GameEnd});
-    addButton(panel, "common/option_retry.webp", {238, 210}, {this, &PauseLayer::OnClick_Retry});
-    addButton(panel, "common/option_continue.webp", {238, 95}, {this, &PauseLayer::OnClick_Continue});
+    m_soundOnButton = add("common/slide_effecton.webp", {150, 440}, &PauseLayer::OnClick_Sound);
+    m_soundOffButton = add("common/slide_effectoff.webp", {150, 440}, &PauseLayer::OnClick_Sound);
+    m_musicOnButton = add("common/slide_bgmon.webp", {332, 440}, &PauseLayer::OnClick_Music);
+    m_musicOffButton = add("common/slide_bgmoff.webp", {332, 440}, &PauseLayer::OnClick_Music);
+    add("common/option_exit.webp", {238, 325}, &PauseLayer::OnClick_GameEnd);
+    add("common/option_retry.webp", {238, 210}, &PauseLayer::OnClick_Retry);
+    add("common/option_continue.webp", {238, 95}, &PauseLayer::OnClick_Continue);
     refreshSwitches();
     return true;
 }
 
 // The switches
 
-void PauseLayer::Switch::show(bool isOn) const {
-    on->setVisible(isOn);
-    off->setVisible(!isOn);
-}
-
 void PauseLayer::refreshSwitches() {
-    m_soundSwitch.show(appManager().getSoundOn());
-    m_musicSwitch.show(appManager().getMusicOn());
+    showOneOf(m_soundOnButton, m_soundOffButton, appManager().getSoundOn());
+    showOneOf(m_musicOnButton, m_musicOffButton, appManager().getMusicOn());
 }
 
 bool PauseLayer::OnClick_Sound(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {

@@ -3,7 +3,6 @@
 #include "foundation/QnLayer.h"
 
 class PlayScene;
-class TouchSprite;
 
 inline constexpr const char* playSceneMusic = "sn21.wav";
 
@@ -38,19 +37,13 @@ public:
     void pauseEndTimer(float dt);
 
 private:
-    /// Two buttons in one place, of which one shows.
-    struct Switch {
-        TouchSprite* on = nullptr;
-        TouchSprite* off = nullptr;
-
-        void show(bool isOn) const;
-    };
-
     void refreshSwitches();
     bool askOnTap(tagCLICK_EVENT_ID event, bool inside, std::string_view question,
                   const Callback<void()>& onYes);
 
-    Switch m_soundSwitch;
-    Switch m_musicSwitch;
+    Node* m_soundOnButton = nullptr;
+    Node* m_soundOffButton = nullptr;
+    Node* m_musicOnButton = nullptr;
+    Node* m_musicOffButton = nullptr;
     PlayScene* m_playScene = nullptr;
 };

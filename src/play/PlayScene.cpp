@@ -78,10 +78,11 @@ void PlayScene::buildTable() {
     m_topLayer = addGroup(this);
     // On a tall screen the scene does not reach the top, but its bar still hangs from there.
     const Vec2 screenTop = convertToNodeSpace({screenCentre.x, screenSize.height});
-    addSprite(m_topLayer, "gameui/ingame_top.webp", screenTop)->setAnchorPoint(anchorTop);
+    addSprite(m_topLayer, "gameui/ingame_top.webp", screenTop)->setAnchorPoint(anchors::top);
 
     Node* table = addGroup(this);
-    addSprite(table, "gameui/ingame_carrom_bg_shadow.webp", {360, board::bottom})->setAnchorPoint(anchorTop);
+    addSprite(table, "gameui/ingame_carrom_bg_shadow.webp", {360, board::bottom})
+        ->setAnchorPoint(anchors::top);
     addSprite(table, "gameui/ingame_carrom_bg.webp", board::centre);
     m_shadowLayer = addGroup(this);
     m_objectLayer = addGroup(this);
@@ -285,7 +286,7 @@ void PlayScene::showObject(Node* node) {
 }
 
 void PlayScene::hideObject(Node* node) {
-    StageSolver::hideAndStopObject(node);
+    stopAndHide(node);
 }
 
 void PlayScene::removeObject(Node* node) {

@@ -20,7 +20,6 @@ constexpr int rewardTableSize = 16;
 /// A clear adds 8 points at most, so more than this can only come from a damaged record.
 constexpr int mostPoints = 8 * fullGauge;
 constexpr float secondsPerPass = 1;
-constexpr int videoGold = 30;
 
 /// The entries of the reward table whose marks lie beyond `from`, up to and including `to`.
 std::vector<int> rewardsBetween(int from, int to, int cursor) {
@@ -166,7 +165,7 @@ void PlayScene::onChangeState(bool available) {
 
 void PlayScene::onReward(int) {
     if (m_rewardPurpose == RewardPurpose::Gold) {
-        appManager().creditGold(videoGold);
+        appManager().creditGold(videoRewardGold);
         refreshUi();
     } else if (m_results->stage.isShowingFail()) {
         // A reward that comes after the player has moved on must not undo a shot of another game.

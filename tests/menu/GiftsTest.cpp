@@ -22,6 +22,14 @@ TEST_F(Gifts, DailyGiftIsPaidOnce) {
     EXPECT_EQ(appManager().m_saveInfoData->getAppDataInt(infoslot::attendanceDays), 1);
 }
 
+TEST_F(Gifts, ClosingAPopUpPaysTheDailyGiftOnlyWhileItShows) {
+    openMenu();
+    for (int close = 0; close < 2; ++close) {
+        menu().onClick_PopClose(nullptr, nullptr, CLICK_EVENT_ENDED, 0, true);
+        EXPECT_EQ(savedGold(), startingGold + 30);
+    }
+}
+
 TEST_F(Gifts, AttendanceStartsOverOnThe29thDay) {
     SaveInfoData& info = *appManager().m_saveInfoData;
     const auto visitNextDayWith = [&](int daysCounted) {

@@ -50,6 +50,48 @@ TEST(Controls, TheSliderShowsItsPercentageWhileHeldAndNoPowerFiresNothing) {
     EXPECT_TRUE(h.canShoot());
 }
 
+TEST(Controls, ADragThatLeavesTheBoardGoesOnAsAimFromWhereItLeft) {
+    PlayHarness h({}, oneStage());
+    h.startStage(0);
+    const float before = h.aimDegrees();
+    h.touchDown(h.striker());
+    h.touchMove({400, 130});
+    h.touchMove({400, 110});
+    h.touchMove({412, 130});
+    h.touchUp({412, 130});
+    EXPECT_NEAR(h.striker().x, 400, 0.01f);
+    EXPECT_NEAR(h.aimDegrees() - before, 1, 0.01f);
+}
+
+TEST(Controls, APauseLetsGoOfWhatTheFingerHeld) {
+    PlayHarness h;
+    h.startClassic(0);
+    for (const Vec2 held : {h.striker(), board::centre + Vec2(90, 0), Vec2(585, 55)}) {
+        SCOPED_TRACE(held.y);
+        h.touchDown(held);
+        ASSERT_TRUE(h.solver().m_bStrikerMove || h.solver().m_bBreakShotMove || h.findLabel("100%"));
+        h.pressBack();
+        h.touchUp(held);
+        h.pressBack();
+        EXPECT_FALSE(h.findLabel("100%"));
+
+        const float before = h.aimDegrees();
+        h.dragOnBoard({100, 700}, {172, 700});
+        EXPECT_NEAR(h.aimDegrees() - before, -6, 0.01f);
+    }
+}
+
+TEST(Controls, AShotEndsTheDragOfAnotherFinger) {
+    PlayHarness h;
+    h.startClassic(0);
+    h.setPower(1);
+    h.touchDown(board::centre + Vec2(90, 0), 1);
+    ASSERT_TRUE(h.solver().m_bBreakShotMove);
+    h.tapPicture(button::shoot);
+    ASSERT_EQ(h.solver().m_state, STATE_SHOT);
+    EXPECT_FALSE(h.solver().m_bBreakShotMove) << "the next drag would turn every man on the board";
+}
+
 TEST(Controls, AreDeadDuringATurnChangeAndTheComputersTurn) {
     PlayHarness h;
     h.startClassic(1);
@@ -122,6 +164,31 @@ TEST(PlayScene, AStageThatCannotBeReadLeadsBackToTheMenu) {
     h.waitForMenu();
     EXPECT_EQ(h.takeErrors().size(), 1u);
     EXPECT_EQ(h.savedRecord().getQuestIndex(GAMEMODE_STAGE, 0), 0);
+}
+
+TEST(PlayScene, AShopThatLeavesWithTheSceneBringsNoBannerBack) {
+    PlayHarness h({}, oneStage());
+    h.startStage(0);
+    h.scene().noItemEnd();
+    h.host().clear();
+    h.show(Scene::create());
+    EXPECT_EQ(h.host().count("showAd"), 0);
+}
+
+TEST(PlayScene, AskingForANewOpponentLeadsToASearchWithNoAdvertisement) {
+    PlayHarness h;
+    h.skipDayGift();
+    h.signIn();
+    saveData().setReviewClicked(true);
+    appManager().setFullAdPoint(adPointsForFullAd);
+    h.openGame(GAMEMODE_MULTI, 0, true);
+    h.scene().mulit_result_goResearch();
+    h.run(2.4f);
+    EXPECT_TRUE(h.find<PlayScene>());
+    h.waitForMenu();
+    EXPECT_TRUE(h.isShowing("menu/matching_bar.webp"));
+    EXPECT_EQ(h.host().requests().back()["cmd"].asString(), "startmatch");
+    EXPECT_EQ(h.host().count("showFullAd"), 0);
 }
 
 TEST(PlayScene, TheBreakStaysWithinItsDrawCalls) {

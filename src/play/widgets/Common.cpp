@@ -75,7 +75,7 @@ void SeatBadge::refresh(const GameEngine& engine, int seat) const {
 
 Bar::Bar(Node* parent, std::string_view frame, Vec2 leftEnd)
     : m_sprite(addSprite(parent, frame, leftEnd)), m_whole(m_sprite->getTextureRect()) {
-    m_sprite->setAnchorPoint(anchorLeft);
+    m_sprite->setAnchorPoint(anchors::left);
 }
 
 void Bar::setWidth(float width) const {

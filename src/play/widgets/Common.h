@@ -15,10 +15,6 @@ class GameEngine;
 
 inline constexpr int seatCount = 4;
 
-inline constexpr Vec2 anchorLeft{0, 0.5f};
-inline constexpr Vec2 anchorRight{1, 0.5f};
-inline constexpr Vec2 anchorTop{0.5f, 1};
-
 /// The gold for winning an online match, before the score is added to it.
 inline constexpr int matchWinGold = 50;
 

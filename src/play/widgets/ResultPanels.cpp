@@ -140,11 +140,11 @@ MultiResultPanel::MultiResultPanel(Node* parent, PlayScene& scene)
     m_scoreLabel = addBitmapLabel(board, "fonts/num3.fnt", "", {410, 313});
 
     Sprite* reward = addSprite(board, "gameui/result_reward.webp", {321, 238});
-    m_rewardLabel = addBitmapLabel(reward, "fonts/num3.fnt", "", {310, 36}, anchorLeft);
+    m_rewardLabel = addBitmapLabel(reward, "fonts/num3.fnt", "", {310, 36}, anchors::left);
     m_bonusMark = addSprite(reward, "gameui/result_text_bonus.webp", {330, 66});
     const Size mark = m_bonusMark->getContentSize();
     m_bonusLabel =
-        addBitmapLabel(m_bonusMark, "fonts/num13.fnt", "", {mark.width + 2, mark.height / 2}, anchorLeft);
+        addBitmapLabel(m_bonusMark, "fonts/num13.fnt", "", {mark.width + 2, mark.height / 2}, anchors::left);
 }
 
 MultiResultPanel::PlayerPlate MultiResultPanel::addPlate(Node* board, int side) {
@@ -216,7 +216,7 @@ ClassicResultPanel::TeamHalf ClassicResultPanel::addHalf(Node* board, int team) 
                                 {"gameui/result_text_lose2.webp", "gameui/result_text_win2.webp"}),
                             {66, 185});
     half.scoreWord = addSprite(panel, "gameui/result_text_score1.webp", {510, 185});
-    half.scoreLabel = addBitmapLabel(panel, "fonts/num4.fnt", "", {455, 185}, anchorRight);
+    half.scoreLabel = addBitmapLabel(panel, "fonts/num4.fnt", "", {455, 185}, anchors::right);
     return half;
 }
 
@@ -274,7 +274,7 @@ void RewardGaugePanel::showRewards(int cursor) const {
 ResultScreen::ResultScreen(Node* layer, PlayScene& scene)
     : stage(layer, scene), multi(layer, scene), classic(layer, scene), gauge(layer),
       m_goldLayer(addSprite(layer, "common/result_gold.webp", {360, 995})),
-      m_goldLabel(addBitmapLabel(m_goldLayer, "fonts/num2.fnt", "", {155, 31}, anchorRight)),
+      m_goldLabel(addBitmapLabel(m_goldLayer, "fonts/num2.fnt", "", {155, 31}, anchors::right)),
       m_rewardVideoButton(
           addVideoButton(layer, goldVideoFrame, {360, 340}, {&scene, &PlayScene::onClick_RewardPop})),
       m_rewardVideoAni(place(m_rewardVideoButton,

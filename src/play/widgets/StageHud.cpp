@@ -24,7 +24,7 @@ Label* addCounter(Node* layer, std::string_view caption, std::string_view icon, 
 ItemButton::ItemButton(Node* parent, std::string_view frame, Vec2 position, ClickCallBack onClick,
                        AppSlot owned, AppSlot offered)
     : m_button(addButton(parent, frame, position, std::move(onClick))),
-      m_countLabel(addBitmapLabel(m_button, "fonts/num9.fnt", "", {163, 55}, anchorLeft)),
+      m_countLabel(addBitmapLabel(m_button, "fonts/num9.fnt", "", {163, 55}, anchors::left)),
       m_plusMark(addSprite(m_button, "gameui/ingame_item_puls.webp", {215, 26})), m_owned(owned),
       m_offered(offered) {
     m_countLabel->setMaxWidth(56);
@@ -55,8 +55,8 @@ StageHud::StageHud(Node* layer, PlayScene& scene)
                     {&scene, &PlayScene::onClick_GuideLong}, slot::longGuideItems, slot::longGuideEnabled),
       m_livesLabel(addCounter(layer, "gameui/ingame_text_life.webp", "gameui/ingame_life.webp", 72)),
       m_goalLabel(addCounter(layer, "gameui/ingame_text_goal.webp", picture::whiteMan, 567)),
-      m_stageNoLabel(addBitmapLabel(layer, counterFont, "", {217, 1106}, anchorLeft)),
-      m_scoreLabel(addBitmapLabel(layer, counterFont, "", {500, 1106}, anchorRight)),
+      m_stageNoLabel(addBitmapLabel(layer, counterFont, "", {217, 1106}, anchors::left)),
+      m_scoreLabel(addBitmapLabel(layer, counterFont, "", {500, 1106}, anchors::right)),
       m_heartWarnAni(addBoardSkeleton(layer, "spine_stage_HeartWarn", {72, 1080})) {
     addSprite(layer, "gameui/ingame_text_score.webp", {172, 1106});
     m_heartWarnAni->setVisible(false);

@@ -41,7 +41,7 @@ TeamPanel::TeamPanel(Node* layer, std::string_view frame, int side)
     setColour(side);
     std::ranges::transform(menOnPanel, m_holeMenIcons.begin(), [&](Vec2 at) { return addMan(m_panel, at); });
     m_dueMark = addSprite(m_panel, "gameui/ingame_text_due.webp", {90, 38});
-    m_dueLabel = addBitmapLabel(m_panel, "fonts/num12.fnt", "", {135, 38}, anchorLeft);
+    m_dueLabel = addBitmapLabel(m_panel, "fonts/num12.fnt", "", {135, 38}, anchors::left);
 
     Sprite* bar = addSprite(layer, "gameui/ingame_line.webp", {queenBarX[side], panelY});
     m_queenMark =
@@ -99,7 +99,7 @@ MultiHud::MultiHud(Node* layer)
       m_flagLight(addPulsingLight(layer, "gameui/ingame_flag_light.webp", 1.15f)) {
     addSprite(layer, "gameui/ingame_time.webp", {96, 1090});
     Sprite* reward = addSprite(layer, "gameui/ingame_reward.webp", {380, 1080});
-    addBitmapLabel(reward, "fonts/num2.fnt", std::to_string(matchWinGold), {360, 28}, anchorRight);
+    addBitmapLabel(reward, "fonts/num2.fnt", std::to_string(matchWinGold), {360, 28}, anchors::right);
     m_timeLabel = addBitmapLabel(layer, "fonts/num10.fnt", "", {96, 1052});
 
     // On the layer and not on their panels, so that they lie above the light.
