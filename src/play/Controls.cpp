@@ -46,10 +46,7 @@ bool PlayScene::OnClick_stage_back(Ref*, Touch* touch, tagCLICK_EVENT_ID event, 
     if (!canControl())
         return false;
     if (!inside) {
-        if (m_solver->m_bStrikerMove)
-            m_solver->setStrikerPosMoveEnd();
-        else if (m_solver->m_bBreakShotMove)
-            m_solver->setBreakShotMoveEnd();
+        endBoardDrag();
         return false;
     }
 
@@ -64,6 +61,18 @@ bool PlayScene::OnClick_stage_back(Ref*, Touch* touch, tagCLICK_EVENT_ID event, 
     // Kept for every kind of drag: one that has left the board turns the aim when it comes back.
     m_aimPrevPos = scenePoint;
     return true;
+}
+
+void PlayScene::endBoardDrag() {
+    if (m_solver->m_bStrikerMove)
+        m_solver->setStrikerPosMoveEnd();
+    if (m_solver->m_bBreakShotMove)
+        m_solver->setBreakShotMoveEnd();
+}
+
+/// A finger that lifts under the layer is never heard of, so its drag would pass to the next touch.
+void PlayScene::onAddedLayer() {
+    endBoardDrag();
 }
 
 void PlayScene::dragStriker(tagCLICK_EVENT_ID event, Vec2 scenePoint) {
@@ -123,6 +132,8 @@ bool PlayScene::onClick_Power(Ref*, Touch* touch, tagCLICK_EVENT_ID event, int, 
 
 bool PlayScene::onClick_Shoot(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
     return canControl() && onTap(event, inside, "SND_GAME_SHOOT", [this] {
+               // Another finger may still hold the striker or the formation.
+               endBoardDrag();
                if (const float power = m_power->getPower(); power > 0)
                    engine().applyStrikerForce(power);
            });

@@ -43,8 +43,6 @@ PlayScene::~PlayScene() {
     if (app.m_rewardListener == this)
         app.m_rewardListener = nullptr;
     app.m_bMessagePaused = false;
-    if (isOnlineGame())
-        sendHostCommand("leavematch");
     m_progressTimer->destroy();
 }
 
@@ -207,6 +205,11 @@ void PlayScene::onEnterTransitionFinished() {
 }
 
 void PlayScene::onExitTransitionStarted() {
+    // An invitation, or the end of the program, takes the scene away without any of its buttons. Any later
+    // would be too late: the menu asks for its next room as it enters, and would lose that one.
+    if (isOnlineGame())
+        leaveMatch();
+
     AppManager& app = appManager();
     app.removeQnPlayGameListener(this);
     app.m_bPlayActive = false;
@@ -223,13 +226,6 @@ void PlayScene::onExitTransitionStarted() {
     QnLayer::onExitTransitionStarted();
     app.m_rewardListener = nullptr;
     app.saveAndSync();
-}
-
-void PlayScene::onExit() {
-    // An invitation, or the end of the program, takes the scene away without any of its buttons.
-    if (isOnlineGame())
-        settleMatch();
-    QnLayer::onExit();
 }
 
 void PlayScene::onInvited() {

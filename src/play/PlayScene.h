@@ -62,7 +62,6 @@ public:
     void onEnter() override;
     void onEnterTransitionFinished() override;
     void onExitTransitionStarted() override;
-    void onExit() override;
     void onInvited() override;
 
     Node* getObjectLayer() override { return m_objectLayer; }
@@ -122,6 +121,7 @@ public:
     void setPowerImg(float power) override;
     float getPowerKnobX() override;
     void refreshItemOpen();
+    void onAddedLayer() override;
 
     /// A drag on the board places the striker, turns the break formation, or turns the aim.
     ClickHandler OnClick_stage_back;
@@ -323,6 +323,7 @@ private:
     void dragStriker(tagCLICK_EVENT_ID event, Vec2 scenePoint);
     void dragFormation(tagCLICK_EVENT_ID event, Vec2 boardPoint);
     void dragAim(tagCLICK_EVENT_ID event, Vec2 scenePoint);
+    void endBoardDrag();
     void sharePlacement();
     void useItem(AppSlot owned, bool wouldHelp, void (GameEngine::*apply)());
 

@@ -191,6 +191,15 @@ TEST(PlayScene, AskingForANewOpponentLeadsToASearchWithNoAdvertisement) {
     EXPECT_EQ(h.host().count("showFullAd"), 0);
 }
 
+TEST(PlayScene, AnInvitationIsAcceptedOnlyAfterTheOldRoomIsLeft) {
+    PlayHarness h;
+    h.openGame(GAMEMODE_MULTI, 0, true);
+    appManager().onInvited();
+    h.waitForMenu();
+    EXPECT_THAT(h.host().requests("leavematch"), testing::Not(IsEmpty()));
+    EXPECT_EQ(h.host().requests().back()["cmd"].asString(), "googleinviteedok");
+}
+
 TEST(PlayScene, TheBreakStaysWithinItsDrawCalls) {
     PlayHarness h({.backend = Backend::Gl, .frameSize = {180, 320}});
     h.startClassic(2);
