@@ -2,6 +2,7 @@
 #include "menu/MenuScene.h"
 
 #include "app/AppManager.h"
+#include "app/ServerAddresses.h"
 #include "app/bridge/HostCalls.h"
 #include "app/records/VarList.h"
 #include "foundation/PopLayer.h"
@@ -110,7 +111,11 @@ void MenuScene::receivedNotiGift() {
 bool MenuScene::onClick_uuid(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
     return onGatedTap(gates::optionPanel, event, inside, [this] {
         appManager().m_doorReward = 0;
-        appManager().connectDoor({this, &MenuScene::receivedGift});
+        // A failed request calls nobody back, so without a server the button would never answer.
+        if (ServerAddresses::get().rewardHost.empty())
+            receivedGift();
+        else
+            appManager().connectDoor({this, &MenuScene::receivedGift});
     });
 }
 

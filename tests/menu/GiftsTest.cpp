@@ -83,6 +83,11 @@ TEST_F(Gifts, RewardDoorShowsWhatTheServerGave) {
 
     knock("0");
     EXPECT_TRUE(isShowingMessage("reward_no"));
+    goBack();
+
+    ServerAddresses::get().rewardHost.clear();
+    knock("250");
+    EXPECT_TRUE(isShowingMessage("reward_no")) << "a build without a server";
 }
 
 TEST_F(Gifts, LateDoorAnswerDoesNotLeaveAnUnseenPanelOpen) {
