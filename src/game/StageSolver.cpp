@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
+#include "foundation/Widgets.h"
 #include "game/BoardEffects.h"
 #include "game/ClassicGameEngine.h"
 #include "game/GameScreen.h"
@@ -413,9 +414,7 @@ void StageSolver::removeObject(Node* node) {
 }
 
 void StageSolver::hideAndStopObject(Node* node) {
-    if (node)
-        node->stopAllActions();
-    hideObject(node);
+    stopAndHide(node);
 }
 
 void StageSolver::hideObject(Node* node) {

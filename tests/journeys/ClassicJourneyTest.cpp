@@ -62,6 +62,7 @@ TEST(ClassicJourney, TheFormationTurnsOnlyBeforeTheBreak) {
     const Vec2 afterBreak = scenePosition(man);
     quarterTurn();
     EXPECT_EQ(scenePosition(man), afterBreak);
+    EXPECT_EQ(h.savedRecord().getSingleStagePlayCnt(GAMEMODE_CLASSIC, 0, 0), 0);
     EXPECT_THAT(h.host().messagesToOpponent(), IsEmpty());
 }
 

@@ -180,6 +180,7 @@ TEST_F(StageJourney, ItemsAreSpentOnlyWhenTheyHelp) {
     // With none left the button opens the shop, which holds the game even through the background.
     h.tapPicture(button::undo);
     ASSERT_TRUE(h.find<ShopScene>());
+    EXPECT_THAT(h.host().screens(), ElementsAre("PLAY_STAGE", "SHOP"));
     EXPECT_FALSE(h.solver().m_bRunning);
     h.background();
     h.foreground();
