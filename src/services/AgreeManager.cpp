@@ -98,6 +98,6 @@ void AgreeManager::openPolicyPage(std::string_view page) const {
     const std::string url =
         content::joinUrl(ServerAddresses::get().policyUrl,
                          fmt::format("{}?game={}&lang=ko&os={}", page, m_packageName, m_osName));
-    if (!url.empty())
-        callHost(hostclass::agreeManager, "agm_openUrl", url);
+    // Also when there is no address, so that the host can tell the player.
+    callHost(hostclass::agreeManager, "agm_openUrl", url);
 }

@@ -143,8 +143,8 @@ void GdprManager::store(bool agreed, bool open) {
 
 void GdprManager::goDetailView() const {
     const std::string& host = ServerAddresses::get().consentHost;
-    if (!host.empty())
-        gdpr_openUrl("http://" + host + ":33364/GdprServer/aosdesc.html");
+    // Also when there is no address, so that the host can tell the player.
+    gdpr_openUrl(host.empty() ? "" : "http://" + host + ":33364/GdprServer/aosdesc.html");
 }
 
 void GdprManager::consentRequest() const {

@@ -114,7 +114,7 @@ TEST_F(Agreement, LinksOpenThePolicyPagesAndBackQuits) {
     press(AgreeScene::ServiceLink);
     EXPECT_THAT(host().firstArguments("agm_openUrl"),
                 ElementsAre("https://policy.example/terms?game=com.example.game&lang=ko&os=aos",
-                            "https://policy.example/personal?game=com.example.game&lang=ko&os=aos"));
+                            "https://policy.example/personal?game=com.example.game&lang=ko&os=aos", ""));
     pressBack();
     EXPECT_TRUE(engine().isQuitting());
 }

@@ -149,6 +149,7 @@ std::vector<RecordRow> GameServices::achievements(const HostTexts& texts) const 
     std::vector<RecordRow> rows;
     for (const auto& [id, tally, goal] : allAchievements)
         rows.push_back({tally.medal, texts[tally.key], m_records.getInt(tally.key), goal});
+    std::ranges::stable_sort(rows, {}, &RecordRow::goal);
     return rows;
 }
 

@@ -34,6 +34,7 @@ public:
     /// False when `cmd` names no leaderboard.
     bool reportScore(std::string_view cmd, int score);
 
+    /// The smallest goals first.
     std::vector<RecordRow> achievements(const HostTexts& texts) const;
     std::vector<RecordRow> leaderboards(const HostTexts& texts) const;
 

@@ -55,7 +55,7 @@ public:
 
     /// Dropped when there is no peer.
     void send(std::string_view text, Delivery delivery);
-    /// Call it every frame: a peer that hears nothing for four seconds takes us for gone.
+    /// Call it every frame: a peer that hears nothing for a few seconds takes us for gone.
     void update(float dt);
 
 private:

@@ -10,7 +10,7 @@ namespace {
 constexpr char toastName[] = "toast";
 constexpr int aboveLists = 1;
 
-constexpr Vec2 bottomCentre{screenCentre.x, 150};
+constexpr Vec2 bottomCentre{screenCentre.x, 122};
 constexpr Rect stretchedPart{38, 38, 4, 4};
 constexpr Vec2 padding{40, 24};
 constexpr float widestText = 580;
