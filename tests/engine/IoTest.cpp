@@ -127,6 +127,13 @@ TEST_F(Io, HttpFailsWhatItShouldNotFetch) {
     }
 }
 
+TEST_F(Io, HttpSendsNothingToAServerThatNobodyVouchesFor) {
+    LoopbackServer server(0, LoopbackServer::Scheme::SelfSignedHttps);
+    server.serve("/", "hello");
+    EXPECT_FALSE(fetch({.url = server.url("/")}).succeeded);
+    EXPECT_EQ(server.requests().size(), 0u);
+}
+
 TEST_F(Io, HttpGivesUpOnASilentServer) {
     LoopbackServer server;
     server.hold("/");

@@ -162,6 +162,24 @@ TEST_F(SceneGraph, ASwallowingListenerHidesOnlyTheFingersItFollows) {
     EXPECT_EQ(story, "100b");
 }
 
+TEST_F(SceneGraph, AFingerThatLiftedUnseenIsCancelledWhenItLandsAgain) {
+    auto listener = makeRef<MultiTouchListener>();
+    const auto noting = [&](char phase) {
+        return [&, phase](const Touches& touches, Event*) {
+            story += fmt::format("{}{} ", phase, touches[0]->location.x);
+        };
+    };
+    listener->onBegan = noting('b');
+    listener->onEnded = noting('e');
+    listener->onCancelled = noting('c');
+    engine().events().addListener(listener, root);
+
+    touchDown({1, 1});
+    touchDown({2, 1}, 1);
+    tap(Vec2(3, 1));
+    EXPECT_EQ(story, "b1 b2 c1 b3 e3 ");
+}
+
 class Scrolling : public SceneGraph {
 protected:
     Scrolling() {

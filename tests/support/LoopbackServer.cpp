@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include "support/TempDirectory.h"
+
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -9,6 +11,24 @@
 #include <mutex>
 #include <set>
 #include <unistd.h>
+
+namespace {
+
+/// Its certificate names `host`, so all that is wrong with it is that nobody vouches for it.
+std::unique_ptr<httplib::Server> makeSelfSignedServer(const std::string& host) {
+    const TempDirectory folder;
+    const std::string certificate = folder.path() + "certificate.pem";
+    const std::string key = folder.path() + "key.pem";
+    const std::string command =
+        fmt::format("openssl req -x509 -newkey ed25519 -noenc -subj /CN={0} -addext subjectAltName=IP:{0} "
+                    "-out '{1}' -keyout '{2}' 2>/dev/null",
+                    host, certificate, key);
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("cannot make a certificate: " + command);
+    return std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
+}
+
+} // namespace
 
 struct LoopbackServer::State {
     struct Answer {
@@ -41,9 +61,10 @@ std::string ownLoopbackAddress() {
     return fmt::format("127.{}.{}.{}", 1 + (id >> 15), (id >> 7) & 255, 1 + (id & 127));
 }
 
-LoopbackServer::LoopbackServer(int port)
-    : m_state(std::make_unique<State>()), m_server(std::make_unique<httplib::Server>()),
-      m_host(ownLoopbackAddress()), m_port(port) {
+LoopbackServer::LoopbackServer(int port, Scheme scheme)
+    : m_state(std::make_unique<State>()), m_scheme(scheme), m_host(ownLoopbackAddress()),
+      m_server(scheme == Scheme::Http ? std::make_unique<httplib::Server>() : makeSelfSignedServer(m_host)),
+      m_port(port) {
     // A proxy named in the developer's environment could not reach this server.
     setenv("no_proxy", "*", 1);
 
@@ -99,7 +120,7 @@ void LoopbackServer::release() {
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-    return fmt::format("http://{}:{}{}", m_host, m_port, path);
+    return fmt::format("{}://{}:{}{}", m_scheme == Scheme::Http ? "http" : "https", m_host, m_port, path);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {

@@ -18,8 +18,10 @@ public:
         std::string body;
     };
 
+    enum class Scheme { Http, SelfSignedHttps };
+
     /// On any free port; or on `port`, at a loopback address that no other test is using.
-    explicit LoopbackServer(int port = 0);
+    explicit LoopbackServer(int port = 0, Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     void serve(const std::string& path, std::string body, int status = 200);
@@ -36,8 +38,9 @@ private:
     struct State;
 
     std::unique_ptr<State> m_state;
-    std::unique_ptr<httplib::Server> m_server;
+    Scheme m_scheme;
     std::string m_host;
+    std::unique_ptr<httplib::Server> m_server;
     int m_port;
     std::thread m_thread;
 };

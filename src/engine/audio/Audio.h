@@ -33,12 +33,9 @@ public:
     void resumeBackgroundMusic() { setMusicPaused(false); }
     /// False while paused.
     bool isBackgroundMusicPlaying() const;
-    /// The file of the tune that was started and not stopped, or "".
-    const std::string& getBackgroundMusic() const { return m_music; }
 
     /// From 0 to 1.
     void setBackgroundMusicVolume(float volume);
-    float getBackgroundMusicVolume() const { return m_musicVolume; }
 
 private:
     AudioBackend& backend();

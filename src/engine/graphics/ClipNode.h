@@ -8,7 +8,6 @@ public:
     /// Without a stencil nothing shows, or everything when inverted.
     static ClipNode* create(Node* stencil);
 
-    Node* getStencil() const { return m_stencil; }
     /// Stencil pixels count when their alpha, from 0 to 1, is above this. It starts at 0.
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
     /// Shows the children only where the stencil does not draw.

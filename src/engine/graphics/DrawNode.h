@@ -20,9 +20,6 @@ public:
     void drawCircle(Vec2 centre, float radius, Rgba fill, Rgba border);
     void clear() { m_vertices.clear(); }
 
-    /// Three to a triangle.
-    const std::vector<Vertex>& getVertices() const { return m_vertices; }
-
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;
 
 private:

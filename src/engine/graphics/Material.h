@@ -2,7 +2,7 @@
 
 #include "engine/graphics/Shader.h"
 
-enum class BlendFactor { Zero, One, SourceAlpha, OneMinusSourceAlpha, DestinationColor, OneMinusSourceColor };
+enum class BlendFactor { Zero, One, OneMinusSourceAlpha };
 
 /// result = source x `source` + destination x `destination`
 struct BlendFunc {

@@ -36,18 +36,14 @@ public:
     /// Mirrors the picture only, not the children.
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
-    bool isFlippedX() const { return m_flippedX; }
-    bool isFlippedY() const { return m_flippedY; }
 
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
-    BlendFunc getBlendFunc() const { return m_blend; }
 
     /// Null is the standard program. Forgets the uniforms.
     void setShader(ShaderProgram* shader);
     ShaderProgram* getShader() const { return m_shader; }
     /// For this sprite alone.
     void setUniform(std::string name, UniformValue value) { m_uniforms[std::move(name)] = value; }
-    const Uniforms& getUniforms() const { return m_uniforms; }
 
     /// The picture is stretched over the content size.
     void draw(Renderer& renderer, const Transform& nodeToWorld) override;

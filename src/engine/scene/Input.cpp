@@ -95,6 +95,14 @@ void EventDispatcher::deliver(SingleTouchListener& listener, TouchPhase phase, T
 }
 
 void EventDispatcher::dispatchTouches(Node& scene, TouchPhase phase, const std::vector<Touch>& touches) {
+    // A finger that lands while it seems to be down has lifted unseen, as when input was refused.
+    if (phase == TouchPhase::Began) {
+        std::vector<Touch> lost = m_fingersDown;
+        std::erase_if(
+            lost, [&](const Touch& down) { return std::ranges::count(touches, down.id, &Touch::id) == 0; });
+        dispatchTouches(scene, TouchPhase::Cancelled, lost);
+    }
+
     // The listeners get copies, since one of them may dispatch in turn.
     std::vector<Touch> current;
     for (const Touch& touch : touches) {

@@ -75,7 +75,8 @@ public:
     void addListener(EventListener* listener, Node* node);
     void removeListener(EventListener* listener);
 
-    /// `touches` needs only ids and locations. Fingers that did not begin here are ignored.
+    /// `touches` needs only ids and locations. Fingers that did not begin here are ignored, and one that
+    /// begins again has its last touch cancelled first.
     void dispatchTouches(Node& scene, TouchPhase phase, const std::vector<Touch>& touches);
     /// Cancels every finger that is down.
     void cancelTouches(Node& scene);

@@ -47,7 +47,6 @@ public:
     void setScale(float x, float y);
     void setScale(float scale) { setScale(scale, scale); }
     void setScaleX(float x) { setScale(x, m_scale.y); }
-    void setScaleY(float y) { setScale(m_scale.x, y); }
 
     /// Degrees, clockwise.
     float getRotation() const { return m_rotation; }

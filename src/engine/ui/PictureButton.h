@@ -22,7 +22,6 @@ public:
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
-    bool isPressed() const { return m_pressed; }
 
     void onExit() override;
 

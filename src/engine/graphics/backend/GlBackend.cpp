@@ -54,10 +54,7 @@ GLenum toGl(BlendFactor factor) {
     switch (factor) {
     case BlendFactor::Zero: return GL_ZERO;
     case BlendFactor::One: return GL_ONE;
-    case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
     case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DestinationColor: return GL_DST_COLOR;
-    case BlendFactor::OneMinusSourceColor: return GL_ONE_MINUS_SRC_COLOR;
     }
     return GL_ONE;
 }

@@ -148,8 +148,8 @@ public:
         pango_layout_set_text(layout.get(), text.empty() ? "" : text.data(), static_cast<int>(text.size()));
         pango_layout_set_width(layout.get(), wrapWidth > 0 ? pango_units_from_double(wrapWidth) : -1);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_line_spacing(layout.get(),
-                                      1); // Unless set, the gap that the font asks for is left out.
+        // Unless this is set, the gap that the font asks for between lines is left out.
+        pango_layout_set_line_spacing(layout.get(), 1);
         pango_layout_set_alignment(layout.get(), align == HAlign::Left     ? PANGO_ALIGN_LEFT
                                                  : align == HAlign::Centre ? PANGO_ALIGN_CENTER
                                                                            : PANGO_ALIGN_RIGHT);
