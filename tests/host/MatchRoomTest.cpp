@@ -103,10 +103,15 @@ TEST(MatchRoom, AThirdIsKeptOutUntilTheAddressIsFree) {
     EXPECT_EQ(bruno.opponent, "Chen");
 }
 
-TEST(MatchRoom, APeerThatFallsSilentHasLeft) {
+TEST(MatchRoom, APeerThatStopsAnsweringHasLeftButOneWithNothingToSayHasNot) {
+    const RoomAddress elsewhere{ownRoomAddress().host, RoomAddress::defaultPort + 1};
+    RoomPeer chen("Chen", elsewhere), dara("Dara", elsewhere);
+    pair(chen, dara);
     RoomPeer asha("Asha"), bruno("Bruno");
     pair(asha, bruno);
-    EXPECT_TRUE(runUntil([&] { return asha.departures == 1; }, asha));
+
+    EXPECT_TRUE(runUntil([&] { return asha.departures == 1; }, chen, dara, asha));
+    EXPECT_EQ(chen.departures + dara.departures, 0);
 }
 
 TEST(MatchRoom, ABacklogFirstCostsUnreliableMessagesAndThenThePeer) {

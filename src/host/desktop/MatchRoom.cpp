@@ -6,6 +6,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,9 +14,10 @@ namespace {
 constexpr float callPatience = 1;
 constexpr float greetingPatience = 4;
 
-// Milliseconds without an acknowledgement, after which ENet may and must give a peer up
-constexpr enet_uint32 shortestSilence = 3000;
+/// Milliseconds on ENet's clock. It pings twice a second.
 constexpr enet_uint32 longestSilence = 4000;
+/// Seconds. The rest of a longer frame is our own delay, and is not held against the peer.
+constexpr float longestFrame = 0.25f;
 
 // What ENet itself will hold for a peer, in bytes
 constexpr std::size_t maxPacketSize = 16 * MatchRoom::maxTextSize;
@@ -62,6 +64,7 @@ void MatchRoom::leave() {
 void MatchRoom::enter(State state) {
     m_state = state;
     m_secondsInState = 0;
+    m_silence.length = 0;
 }
 
 void MatchRoom::meet() {
@@ -84,22 +87,29 @@ void MatchRoom::meet() {
 }
 
 void MatchRoom::update(float dt) {
-    // A long frame is our delay, not the peer's.
-    constexpr float longestFrame = 0.1f;
     m_secondsInState += std::min(dt, longestFrame);
 
-    // Set anew each frame, as it must also end a call that was begun and never completed.
-    if (m_socket)
-        enet_peer_timeout(m_socket->peers, 0, shortestSilence, longestSilence);
-
     ENetEvent event;
-    for (int i = 0; i < maxEventsPerFrame && m_socket && enet_host_service(m_socket.get(), &event, 0) > 0;
-         ++i)
+    for (int i = 0; i < maxEventsPerFrame && m_socket && enet_host_service(m_socket.get(), &event, 0) > 0; ++i)
         handle(event);
 
     if ((m_state == State::Calling && m_secondsInState > callPatience) ||
-        (m_state == State::Greeting && m_secondsInState > greetingPatience))
-        search();
+        (m_state == State::Greeting && m_secondsInState > greetingPatience) || hasPeerFallenSilent())
+        dropPeer();
+}
+
+// ENet would notice too, but only after up to half a minute. This also ends a call that was never completed.
+bool MatchRoom::hasPeerFallenSilent() {
+    if (!m_socket)
+        return false;
+    const ENetPeer& peer = *m_socket->peers;
+    const enet_uint32 frame = m_socket->serviceTime - std::exchange(m_silence.checkedAt, m_socket->serviceTime);
+    const bool heard = std::exchange(m_silence.lastHeardAt, peer.lastReceiveTime) != peer.lastReceiveTime;
+    if (heard || peer.state == ENET_PEER_STATE_DISCONNECTED)
+        m_silence.length = 0;
+    else
+        m_silence.length += std::min(frame, static_cast<enet_uint32>(longestFrame * 1000));
+    return m_silence.length > longestSilence;
 }
 
 void MatchRoom::handle(const ENetEvent& event) {

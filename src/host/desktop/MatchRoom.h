@@ -55,7 +55,7 @@ public:
 
     /// Dropped when there is no peer.
     void send(std::string_view text, Delivery delivery);
-    /// Call it every frame: a peer that hears nothing for a few seconds takes us for gone.
+    /// Call it every frame: a peer that hears nothing for four seconds takes us for gone.
     void update(float dt);
 
 private:
@@ -67,11 +67,19 @@ private:
         Paired,
     };
 
+    /// Milliseconds on ENet's clock.
+    struct Silence {
+        std::uint32_t checkedAt = 0;
+        std::uint32_t lastHeardAt = 0;
+        std::uint32_t length = 0;
+    };
+
     void enter(State state);
     void meet();
     void handle(const _ENetEvent& event);
     void receive(std::string_view packet, Delivery delivery);
     void transmit(Packet kind, std::string_view text, Delivery delivery = Delivery::Reliable);
+    bool hasPeerFallenSilent();
     void dropPeer();
 
     RoomAddress m_address;
@@ -81,5 +89,6 @@ private:
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> m_socket; ///< With room for one peer.
     State m_state = State::Closed;
     float m_secondsInState = 0;
+    Silence m_silence;
     Seat m_seat = Seat::Waiter;
 };
