@@ -11,7 +11,10 @@ inline RoomAddress ownRoomAddress() {
 
 /// A real room with no game behind it, which writes down what it hears.
 struct RoomPeer : MatchRoom::Listener {
-    explicit RoomPeer(const std::string& name, RoomAddress address = ownRoomAddress()) : room(address, name, *this) { room.search(); }
+    explicit RoomPeer(const std::string& name, RoomAddress address = ownRoomAddress())
+        : room(address, name, *this) {
+        room.search();
+    }
 
     void onPeerJoined(const std::string& name, MatchRoom::Seat mySeat) override {
         opponent = name;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -21,6 +22,20 @@ bool hasFallenBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+}
+
+/// Where the X server cannot make a GL context, Xlib prints a protocol error and calls `exit` from inside
+/// SDL. This lets the player know what that means.
+void explainExitAsMissingGl(bool explain) {
+    static struct LastWords {
+        bool due = false;
+        ~LastWords() {
+            if (due)
+                std::fputs("Cannot open a window with OpenGL ES 2. Is a graphics driver installed?\n",
+                           stderr);
+        }
+    } lastWords;
+    lastWords.due = explain;
 }
 
 void requestSurface(const Surface& surface) {
@@ -87,11 +102,13 @@ std::unique_ptr<Window> Window::open(const Surface& surface, Kind kind) {
     const PixelRect fitted =
         fitDisplay(surface, {static_cast<float>(surface.width), static_cast<float>(surface.height)});
     window->m_shape = {static_cast<float>(fitted.width), static_cast<float>(fitted.height)};
+    explainExitAsMissingGl(true);
     window->m_window =
         SDL_CreateWindow(surface.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width,
                          fitted.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->m_window)
         window->m_context = SDL_GL_CreateContext(window->m_window);
+    explainExitAsMissingGl(false);
     if (!window->m_context) {
         logError("Cannot open a window with OpenGL ES 2: {}", SDL_GetError());
         return nullptr;

@@ -90,7 +90,8 @@ void MatchRoom::update(float dt) {
     m_secondsInState += std::min(dt, longestFrame);
 
     ENetEvent event;
-    for (int i = 0; i < maxEventsPerFrame && m_socket && enet_host_service(m_socket.get(), &event, 0) > 0; ++i)
+    for (int i = 0; i < maxEventsPerFrame && m_socket && enet_host_service(m_socket.get(), &event, 0) > 0;
+         ++i)
         handle(event);
 
     if ((m_state == State::Calling && m_secondsInState > callPatience) ||
@@ -103,7 +104,8 @@ bool MatchRoom::hasPeerFallenSilent() {
     if (!m_socket)
         return false;
     const ENetPeer& peer = *m_socket->peers;
-    const enet_uint32 frame = m_socket->serviceTime - std::exchange(m_silence.checkedAt, m_socket->serviceTime);
+    const enet_uint32 frame =
+        m_socket->serviceTime - std::exchange(m_silence.checkedAt, m_socket->serviceTime);
     const bool heard = std::exchange(m_silence.lastHeardAt, peer.lastReceiveTime) != peer.lastReceiveTime;
     if (heard || peer.state == ENET_PEER_STATE_DISCONNECTED)
         m_silence.length = 0;
