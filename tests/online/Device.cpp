@@ -241,9 +241,9 @@ std::string Device::describe() {
                                    m_now, m_visitNumber, m_match.number, m_match.turns, int{m_match.ending});
     if (const PlayScene* shown = playScene()) {
         const StageSolver& game = shown->solver();
-        text += fmt::format(": state {}, engine state {}, plays {}, {}", game.m_state,
-                            game.m_engine->getState(), game.m_engine->getMyTurnIndex(),
-                            describeTable(*game.m_engine));
+        text +=
+            fmt::format(": state {}, engine state {}, plays {}, {}", game.m_state, game.m_engine->getState(),
+                        game.m_engine->getMyTurnIndex(), describeTable(*game.m_engine));
     }
     return text;
 }

@@ -3,11 +3,11 @@
 namespace {
 
 Mishap drawMishap(Dice& dice) {
-    Mishap mishap{
-        .kind = dice.pick({Mishap::GiveUp, Mishap::Background, Mishap::Quit, Mishap::LostConnection}),
-        .player = dice.between(0, 1),
-        .state = dice.pick({STATE_MATCH_WAIT, STATE_READY, STATE_PLAY, STATE_SHOT, STATE_SHOT,
-                            STATE_TURN_CHANGE, STATE_TIME_OVER, STATE_END_WAIT, STATE_GAME_END})};
+    Mishap mishap{.kind =
+                      dice.pick({Mishap::GiveUp, Mishap::Background, Mishap::Quit, Mishap::LostConnection}),
+                  .player = dice.between(0, 1),
+                  .state = dice.pick({STATE_MATCH_WAIT, STATE_READY, STATE_PLAY, STATE_SHOT, STATE_SHOT,
+                                      STATE_TURN_CHANGE, STATE_TIME_OVER, STATE_END_WAIT, STATE_GAME_END})};
     if (mishap.state == STATE_SHOT && dice.oneIn(2))
         mishap.pocketed = 8; // Often the shot that decides the match.
     else if (mishap.state == STATE_PLAY || mishap.state == STATE_SHOT || mishap.state == STATE_TURN_CHANGE)

@@ -235,7 +235,8 @@ std::optional<Player::Shot> Player::askComputer() {
         computer.think(0);
     if (computer.m_resultList.empty())
         return std::nullopt;
-    const _AiResultData best =
-        std::ranges::max(computer.m_resultList, {}, [](const auto& tried) { return tried.shot.m_score; }).shot;
+    const _AiResultData best = std::ranges::max(computer.m_resultList, {}, [](const auto& tried) {
+                                   return tried.shot.m_score;
+                               }).shot;
     return Shot{{best.m_x, best.m_y}, {best.m_aimPosX, best.m_aimPosY}, best.m_power};
 }

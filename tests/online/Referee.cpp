@@ -50,7 +50,8 @@ private:
             throw std::system_error(errno, std::generic_category(), "fork");
         if (process == 0) {
             m_channels.clear();
-            const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+            const testing::TestResult& result =
+                *testing::UnitTest::GetInstance()->current_test_info()->result();
             const int inherited = result.total_part_count();
             runPlayer(m_plan, player, theirs);
             std::exit(result.total_part_count() > inherited ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -90,7 +91,9 @@ private:
             return;
         EXPECT_EQ(known->second, value) << "the devices disagree on " << name;
         m_agreed = m_agreed && known->second == value;
-        ++m_tally[name.ends_with("white") ? "matches" : name.ends_with("result") ? "results agreed" : "turns agreed"];
+        ++m_tally[name.ends_with("white")    ? "matches"
+                  : name.ends_with("result") ? "results agreed"
+                                             : "turns agreed"];
     }
 
     const Plan& m_plan;
