@@ -68,7 +68,7 @@ void Device::onFrame(float dt) {
     if (m_dice.oneIn(400))
         spoilReplay();
     // Now and then the game stalls, and what arrives meanwhile piles up in its queue.
-    const int stall = m_dice.oneIn(2000) ? m_dice.between(1, 3 * framesPerSecond) : 0;
+    const int stall = !m_waiting && m_dice.oneIn(2000) ? m_dice.between(1, 3 * framesPerSecond) : 0;
     for (long frames = std::lround(dt / frameTime) + stall; frames > 0; --frames)
         passFrame();
     if (m_waiting)

@@ -48,7 +48,7 @@ struct Visit {
 struct Plan {
     unsigned seed = 1;
     /// The least time that a message takes, in frames.
-    int latency = 3;
+    int latency = 6;
     std::vector<Visit> visits;
 
     static Plan draw(unsigned seed);
