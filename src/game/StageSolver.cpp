@@ -115,6 +115,10 @@ void StageSolver::resetGame() {
     resetBlock();
     m_turnTime = 0;
     m_turnLimit = turnLimit;
+    resetStarLines();
+}
+
+void StageSolver::resetStarLines() {
     m_starLine = {};
     if (GameSetup::isStageGame()) {
         const auto threeStars = static_cast<float>(m_stageData->m_life * 100 + m_stageData->m_whiteCnt * 10);

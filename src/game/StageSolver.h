@@ -90,6 +90,8 @@ public:
     void initData();
     void initBlocks() {}
     void resetBlock();
+    /// From the lives and white men of `m_stageData`.
+    void resetStarLines();
     void makeBlocks();
     void makeBlocksEnd() { makeBlocks(); }
 

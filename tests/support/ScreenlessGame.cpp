@@ -25,6 +25,7 @@ ScreenlessGame::ScreenlessGame(GameChoice options) {
         *m_solver->m_stageData = *options.stage;
         m_solver->m_stageData->renumber();
         m_solver->resetBlock();
+        m_solver->resetStarLines();
     }
     m_solver->readyGame();
     tick();
