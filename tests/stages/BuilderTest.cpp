@@ -1,5 +1,5 @@
-#include "game/StageFile.h"
 #include "stages/Builder.h"
+#include "game/StageFile.h"
 #include "stages/Proof.h"
 #include "stages/Search.h"
 #include "stages/Soundness.h"
@@ -87,7 +87,9 @@ TEST(Builder, GivesTheSameStagesOnAnyNumberOfThreads) {
 }
 
 TEST(TextFiles, NameTheLineThatCannotBeRead) {
-    const auto names = [](const char* line) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(line)); };
+    const auto names = [](const char* line) {
+        return testing::ThrowsMessage<std::runtime_error>(HasSubstr(line));
+    };
     EXPECT_THAT([] { parseLessons("// note\n. o .\n"); }, names("line 2"));
     EXPECT_THAT([] { parseLessons("= lives 3 plus 0 minus 0\n. o .\n. o\n"); }, names("line 3"));
     EXPECT_THAT([] { parseLessons("\n= lives 3 plus 0 minus 0\n. o .\n"); }, names("line 2"));

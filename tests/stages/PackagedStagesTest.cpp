@@ -50,7 +50,8 @@ TEST_F(PackagedStages, AreSoundAndNoneLooksLikeAnother) {
     for (int index = 0; index < stageCount; ++index) {
         EXPECT_EQ(findFault(packaged[index]), "") << "stage " << index + 1;
         for (int earlier = 0; earlier < index; ++earlier)
-            ASSERT_FALSE(lookAlike(packaged[index], packaged[earlier])) << earlier + 1 << " and " << index + 1;
+            ASSERT_FALSE(lookAlike(packaged[index], packaged[earlier]))
+                << earlier + 1 << " and " << index + 1;
     }
 }
 

@@ -31,7 +31,8 @@ struct Task {
 using Finished = std::map<int, BuiltStage>;
 
 bool isTaken(const StageData& stage, const Finished& finished) {
-    return std::ranges::any_of(finished, [&](const auto& entry) { return lookAlike(stage, entry.second.stage); });
+    return std::ranges::any_of(finished,
+                               [&](const auto& entry) { return lookAlike(stage, entry.second.stage); });
 }
 
 void runRound(const Designer& designer, std::vector<Task>& tasks, const Finished& finished, int threads) {
@@ -40,9 +41,11 @@ void runRound(const Designer& designer, std::vector<Task>& tasks, const Finished
         for (std::size_t i = next++; i < tasks.size(); i = next++) {
             Task& task = tasks[i];
             task.candidate.reset();
-            for (int left = designer.isLesson(task.number) ? 1 : attemptsPerRound; left > 0 && !task.candidate; --left)
-                task.candidate = designer.attempt(task.number, task.attempts++,
-                                                  [&](const StageData& stage) { return isTaken(stage, finished); });
+            for (int left = designer.isLesson(task.number) ? 1 : attemptsPerRound;
+                 left > 0 && !task.candidate; --left)
+                task.candidate = designer.attempt(task.number, task.attempts++, [&](const StageData& stage) {
+                    return isTaken(stage, finished);
+                });
         }
     };
     std::vector<std::jthread> workers;

@@ -52,8 +52,8 @@ std::string drawStage(const BuiltStage& built) {
     }
     return svg + drawText(board::centre.x, -10, 42, "white",
                           fmt::format("{} {} ♥{}{}{} {:.0f}%", built.number, built.motif, stage.m_life,
-                                      stage.m_itemPlusRate > 0 ? "+" : "", stage.m_itemMinusRate > 0 ? "−" : "",
-                                      100 * built.clearRate));
+                                      stage.m_itemPlusRate > 0 ? "+" : "",
+                                      stage.m_itemMinusRate > 0 ? "−" : "", 100 * built.clearRate));
 }
 
 } // namespace

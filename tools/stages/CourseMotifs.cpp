@@ -208,7 +208,8 @@ void horseshoe(Sketch& s) {
 
 /// A black man or a block keeps each white man company, on the side where it narrows the choice of shots.
 void escorts(Sketch& s) {
-    const Figure men = arc({0, s.pick(440, 480)}, s.pick(200, 235), s.pick(-80, -60), s.pick(5, 25), s.grow(2, 4));
+    const Figure men =
+        arc({0, s.pick(440, 480)}, s.pick(200, 235), s.pick(-80, -60), s.pick(5, 25), s.grow(2, 4));
     s.white(men);
     const Role escort = s.coin() ? Role::Wall : Role::Trim;
     const float distance = s.pick(46, 58);

@@ -16,14 +16,18 @@ struct Ingredient {
 };
 
 constexpr Ingredient ingredients[] = {
-    {&Brief::blackMen, 25, 0.6, 0.6},        {&Brief::solidBlocks, 28, 0.65, 0.8},
-    {&Brief::breakableBlocks, 36, 0.35, 0.6}, {&Brief::heartPlus, 46, 0.2, 0.3},
-    {&Brief::glass, 56, 0.2, 0.6},           {&Brief::numbers, 76, 0.15, 0.4},
+    {&Brief::blackMen, 25, 0.6, 0.6},
+    {&Brief::solidBlocks, 28, 0.65, 0.8},
+    {&Brief::breakableBlocks, 36, 0.35, 0.6},
+    {&Brief::heartPlus, 46, 0.2, 0.3},
+    {&Brief::glass, 56, 0.2, 0.6},
+    {&Brief::numbers, 76, 0.15, 0.4},
     {&Brief::heartMinus, 106, 0.08, 0.25},
 };
 constexpr int debutLength = 3;
 
-constexpr std::pair<BlockType, int> shapeDebuts[] = {{BLOCK_BOX, 1}, {BLOCK_TRIANGLE, 31}, {BLOCK_PENTAGON, 41}};
+constexpr std::pair<BlockType, int> shapeDebuts[] = {
+    {BLOCK_BOX, 1}, {BLOCK_TRIANGLE, 31}, {BLOCK_PENTAGON, 41}};
 
 constexpr double firstClearRate = 0.93;
 constexpr double lastClearRate = 0.38;
@@ -54,7 +58,8 @@ Brief briefFor(int number, Dice& dice) {
         return brief;
     }
     for (const auto& [flag, debut, earlyShare, lateShare] : ingredients)
-        brief.*flag = dice.chance(std::lerp(earlyShare, lateShare, brief.level * brief.level)) && number >= debut;
+        brief.*flag =
+            dice.chance(std::lerp(earlyShare, lateShare, brief.level * brief.level)) && number >= debut;
     brief.blackMen = brief.blackMen || !(brief.solidBlocks || brief.breakableBlocks);
     return brief;
 }

@@ -25,8 +25,9 @@ public:
 
     bool isLesson(int number) const { return number <= std::ssize(m_lessons); }
 
-    /// One try at stage `number` (from 1), which follows from the seed and these two numbers alone. Nothing if
-    /// it came out unsound, too hard, too easy or without a solution. `isTaken` is asked before the costly part.
+    /// One try at stage `number` (from 1), which follows from the seed and these two numbers alone. Nothing
+    /// if it came out unsound, too hard, too easy or without a solution. `isTaken` is asked before the costly
+    /// part.
     std::optional<BuiltStage> attempt(int number, int attempt,
                                       const std::function<bool(const StageData&)>& isTaken) const;
 

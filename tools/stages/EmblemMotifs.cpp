@@ -23,7 +23,8 @@ Role roleOf(const Drawing& drawing, const std::string& symbol) {
     static const std::map<std::string, Role> roles{
         {"o", Role::White}, {"x", Role::Black}, {"#", Role::Wall}, {"+", Role::Trim}, {"*", Role::Hazard}};
     if (!roles.contains(symbol))
-        throw std::runtime_error(fmt::format("line {}: this emblem has the unknown piece '{}'", drawing.line, symbol));
+        throw std::runtime_error(
+            fmt::format("line {}: this emblem has the unknown piece '{}'", drawing.line, symbol));
     return roles.at(symbol);
 }
 

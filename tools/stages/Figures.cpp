@@ -52,7 +52,8 @@ Figure tightArc(Vec2 centre, float radius, float from, float to, float pitch) {
     const float step = glm::degrees(pitch / (radius - 12));
     const float gaps = std::floor(std::abs(to - from) / step);
     const float middle = (from + to) / 2;
-    return arc(centre, radius, middle - gaps * step / 2, middle + gaps * step / 2, static_cast<int>(gaps) + 1);
+    return arc(centre, radius, middle - gaps * step / 2, middle + gaps * step / 2,
+               static_cast<int>(gaps) + 1);
 }
 
 Figure ring(Vec2 centre, float radius, int count, float first) {
@@ -90,7 +91,8 @@ Figure spun(const Figure& figure, Vec2 centre, int count) {
     for (int i = 0; i < count; ++i) {
         const float turn = 360.f * static_cast<float>(i) / static_cast<float>(count);
         for (const auto& [at, facing] : figure)
-            copies.push_back({centre + polar(glm::distance(at, centre), angleOf(at - centre) + turn), facing + turn});
+            copies.push_back(
+                {centre + polar(glm::distance(at, centre), angleOf(at - centre) + turn), facing + turn});
     }
     return copies;
 }

@@ -51,7 +51,8 @@ void necklace(Sketch& s) {
 void diamond(Sketch& s) {
     const float width = s.pick(150, 240);
     const float height = s.pick(120, 165);
-    const Figure corners{{{0, 360 - height}, 270}, {{width, 360}, 0}, {{0, 360 + height}}, {{-width, 360}, 180}};
+    const Figure corners{
+        {{0, 360 - height}, 270}, {{width, 360}, 0}, {{0, 360 + height}}, {{-width, 360}, 180}};
     const int perSide = s.grow(2, 4);
     const Figure edge = outline(corners, perSide);
     s.trim(spot(corners[2].at));
@@ -130,7 +131,8 @@ void pinwheel(Sketch& s) {
     s.hazard(spot(hub));
     const Vec2 root = hub + polar(blades > 4 ? 56 : 46, turn);
     s.wall(spun(row(root, root + polar(40, turn + 35), 2), hub, blades));
-    s.add(s.coin() ? Role::Black : Role::Trim, spun(spot(root + polar(84, turn + 45), turn + 55), hub, blades));
+    s.add(s.coin() ? Role::Black : Role::Trim,
+          spun(spot(root + polar(84, turn + 45), turn + 55), hub, blades));
 }
 
 void spiral(Sketch& s) {
@@ -275,13 +277,27 @@ void stairs(Sketch& s) {
 } // namespace
 
 std::vector<Motif> patternMotifs() {
-    return {{"line", line},          {"chevron", chevron},      {"necklace", necklace},
-            {"diamond", diamond},    {"smile", smile},          {"rainbow", rainbow},
-            {"saltire", saltire},    {"columns", columns},      {"frame", frame},
-            {"pyramid", pyramid},    {"wings", wings},          {"zigzag", zigzag},
-            {"star", star},          {"stairs", stairs, 60},    {"twin flowers", twinFlowers, 80},
-            {"sun", sun, 100},       {"chequers", chequers, 120}, {"pinwheel", pinwheel, 150},
-            {"rosette", rosette, 200}, {"honeycomb", honeycomb, 300}, {"spiral", spiral, 400}};
+    return {{"line", line},
+            {"chevron", chevron},
+            {"necklace", necklace},
+            {"diamond", diamond},
+            {"smile", smile},
+            {"rainbow", rainbow},
+            {"saltire", saltire},
+            {"columns", columns},
+            {"frame", frame},
+            {"pyramid", pyramid},
+            {"wings", wings},
+            {"zigzag", zigzag},
+            {"star", star},
+            {"stairs", stairs, 60},
+            {"twin flowers", twinFlowers, 80},
+            {"sun", sun, 100},
+            {"chequers", chequers, 120},
+            {"pinwheel", pinwheel, 150},
+            {"rosette", rosette, 200},
+            {"honeycomb", honeycomb, 300},
+            {"spiral", spiral, 400}};
 }
 
 } // namespace stages

@@ -108,7 +108,8 @@ public:
     void consider(const _StageCMData& man, int shunnedPocket) {
         for (int pocket = 0; pocket < board::pocketCount; ++pocket) {
             for (int route = 0; route < routeCount; ++route) {
-                if (const auto path = findPath(scenePlace(man), board::pockets[pocket], route, board::manRange))
+                if (const auto path =
+                        findPath(scenePlace(man), board::pockets[pocket], route, board::manRange))
                     considerSending(man, *path, pocket == shunnedPocket ? withRiskyRunOut : 1);
             }
         }

@@ -144,7 +144,8 @@ bool Sketch::lacks(Role role) const {
     const auto& blocks = m_stage.m_blockList;
     switch (role) {
     case Role::Black: return m_brief.blackMen && m_stage.m_blackList.empty();
-    case Role::Hazard: return m_brief.glass && std::ranges::count(blocks, BLOCK_CIRCLE, &_StageBlockData::type) == 0;
+    case Role::Hazard:
+        return m_brief.glass && std::ranges::count(blocks, BLOCK_CIRCLE, &_StageBlockData::type) == 0;
     case Role::Trim:
         return (m_brief.solidBlocks && std::ranges::none_of(blocks, isSolid)) ||
                (m_brief.breakableBlocks && std::ranges::none_of(blocks, isBreakable));
@@ -162,12 +163,16 @@ void Sketch::numberWhiteMen() {
     const Key key = m_dice.oneOf<Key>({
         [](Vec2 at) { return at.x + at.y / 1000; },
         [](Vec2 at) { return at.y + at.x / 1000; },
-        [](Vec2 at) { return angleOf({at.y - hub.y, at.x}); },
+        [](Vec2 at) {
+            return angleOf({at.y - hub.y, at.x});
+        },
         [](Vec2 at) { return -std::abs(at.x) + at.x / 1000; },
     });
     const float side = m_flipped ? -1 : 1;
     auto& men = m_stage.m_whiteList;
-    std::ranges::stable_sort(men, {}, [&](const _StageCMData& man) { return key({side * (man.x - middle), man.y}); });
+    std::ranges::stable_sort(men, {}, [&](const _StageCMData& man) {
+        return key({side * (man.x - middle), man.y});
+    });
     const int wanted = grow(2, highestNumber);
     const int numbered = std::min(wanted + 2 >= whiteCount() ? whiteCount() : wanted, highestNumber);
     for (int i = 0; i < numbered; ++i)

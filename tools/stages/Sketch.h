@@ -19,8 +19,8 @@ enum class Role {
     Hazard, ///< Glass, or else trim or nothing.
 };
 
-/// A stage being drawn. Pieces come in mirrored pairs, and one that does not fit is left out, so draw the white
-/// men first: a wall then leaves gaps for them.
+/// A stage being drawn. Pieces come in mirrored pairs, and one that does not fit is left out, so draw the
+/// white men first: a wall then leaves gaps for them.
 class Sketch {
 public:
     Sketch(const Brief& brief, Dice& dice);

@@ -87,8 +87,9 @@ template <class Piece>
 bool samePlaces(const std::vector<Piece>& a, const std::vector<Piece>& b, bool mirrored) {
     return a.size() == b.size() && std::ranges::all_of(a, [&](const Piece& piece) {
                const Vec2 place{mirrored ? board::frame.maxX() - piece.x : piece.x, piece.y};
-               return std::ranges::any_of(
-                   b, [&](const Piece& other) { return glm::distance(place, {other.x, other.y}) < samePlace; });
+               return std::ranges::any_of(b, [&](const Piece& other) {
+                   return glm::distance(place, {other.x, other.y}) < samePlace;
+               });
            });
 }
 

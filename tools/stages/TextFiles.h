@@ -1,5 +1,5 @@
-// The text files of assets/stages, whose README describes them. A parser throws std::runtime_error, naming the
-// line, for text that it cannot read.
+// The text files of assets/stages, whose README describes them. A parser throws std::runtime_error, naming
+// the line, for text that it cannot read.
 #pragma once
 
 #include "stages/Shot.h"

@@ -94,12 +94,15 @@ void run(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App parser("Designs the stages, proves each in the game, and writes stage_all.dat and solutions.txt.");
+    CLI::App parser(
+        "Designs the stages, proves each in the game, and writes stage_all.dat and solutions.txt.");
     parser.add_option("folder", options.folder, "assets/stages")->required()->check(CLI::ExistingDirectory);
     parser.add_option("--seed", options.seed, "Another seed gives other stages")->capture_default_str();
-    parser.add_option("--threads", options.threads, "By default, one for each core")->check(CLI::Range(1, 1024));
+    parser.add_option("--threads", options.threads, "By default, one for each core")
+        ->check(CLI::Range(1, 1024));
     parser.add_option("--sheets", options.sheets, "A folder for contact sheets");
-    parser.add_option("--try", options.range, "Only try out the stages FIRST LAST, and leave the files alone")
+    parser
+        .add_option("--try", options.range, "Only try out the stages FIRST LAST, and leave the files alone")
         ->check(CLI::Range(1, stageCount));
     CLI11_PARSE(parser, argc, argv);
 
