@@ -25,7 +25,7 @@ TEST_F(Gifts, DailyGiftIsPaidOnce) {
 TEST_F(Gifts, ClosingAPopUpPaysTheDailyGiftOnlyWhileItShows) {
     openMenu();
     for (int close = 0; close < 2; ++close) {
-        menu().onClick_PopClose(nullptr, nullptr, CLICK_EVENT_ENDED, 0, true);
+        click(menu(), &MenuScene::onClick_PopClose);
         EXPECT_EQ(savedGold(), startingGold + 30);
     }
 }
@@ -116,6 +116,17 @@ TEST_F(Gifts, VideoPaysThirtyAndOnlyWhileOneIsReady) {
     NativeVideoReward(999);
     EXPECT_TRUE(isShowingGold(startingGold + 7 + 30));
     EXPECT_EQ(savedGold(), startingGold + 7 + 30);
+}
+
+TEST_F(Gifts, VideoOfferPlaysOneOnlyForYes) {
+    enterMenu();
+    for (const auto& [answer, videos] : {std::pair{"common/no.webp", 0}, {"common/yes.webp", 1}}) {
+        menu().showRewardPop();
+        EXPECT_NE(findLabel("Watch ad and get reward!"), nullptr);
+        press(answer);
+        EXPECT_EQ(find<PopLayer>(), nullptr);
+        EXPECT_EQ(host().count("showVideoAd"), videos);
+    }
 }
 
 TEST_F(Gifts, PurchasesThatFinishedWhileAwayAreCreditedOnEntering) {

@@ -9,6 +9,8 @@ namespace {
 
 using MainScreen = MenuTest;
 
+constexpr char openStorePage[] = "goMarketApp(4, com.velnor.carrom)";
+
 TEST_F(MainScreen, LinksReachTheHostAndTakeTurns) {
     ServerAddresses::get().socialUrl = "https://social.example";
     enterMenu();
@@ -25,6 +27,64 @@ TEST_F(MainScreen, LinksReachTheHostAndTakeTurns) {
     EXPECT_FALSE(isShowing("menu/main_youtube.webp"));
     tapPicture("menu/main_face.webp");
     EXPECT_THAT(host().firstArguments("openUrl"), ElementsAre("https://social.example"));
+}
+
+TEST_F(MainScreen, EachLinkWorksOnlyFromItsOwnScreen) {
+    const struct {
+        ClickHandler MenuScene::*link;
+        bool isOption;
+        const char* call;
+    } links[] = {
+        {&MenuScene::onClick_CrossBack, false, "goGoogleVelnor()"},
+        {&MenuScene::onClick_GoMyApp, false, openStorePage},
+        {&MenuScene::onClick_OptionGoFaceUrl, true, "openUrl(https://social.example)"},
+        {&MenuScene::onClick_OptionGoYoutube, true, "goVelnorYouTube()"},
+        {&MenuScene::onClick_GameReview, true, openStorePage},
+        {&MenuScene::onClick_OptionGoShare, true, "goshare(4)"},
+    };
+    ServerAddresses::get().socialUrl = "https://social.example";
+    enterMenu();
+    for (const bool optionsOpen : {false, true}) {
+        if (optionsOpen)
+            openOptions();
+        for (const auto& [link, isOption, call] : links) {
+            SCOPED_TRACE(call);
+            host().clear();
+            EXPECT_EQ(click(menu(), link), isOption == optionsOpen);
+            EXPECT_EQ(hostCalls(), isOption == optionsOpen ? Texts{call} : Texts{});
+        }
+    }
+}
+
+TEST_F(MainScreen, AnswersOfMessageBoxesReachTheHost) {
+    const struct {
+        void (MenuScene::*answer)();
+        Texts calls;
+    } answers[] = {
+        {&MenuScene::OnClick_Help_End, {"openUrl(https://www.example)"}},
+        {&MenuScene::OnClick_Review_End, {openStorePage}},
+        {&MenuScene::OnClick_GooLogin_Cancel, {"hideMidAd()", "showAd(0)"}},
+    };
+    ServerAddresses::get().websiteUrl = "https://www.example";
+    enterMenu();
+    for (const auto& [answer, calls] : answers) {
+        host().clear();
+        (menu().*answer)();
+        EXPECT_EQ(hostCalls(), calls);
+    }
+}
+
+TEST_F(MainScreen, ClosingABoxOpensTheNextPopUpThatIsDue) {
+    enterMenu();
+    for (const auto close : {&MenuScene::OnClick_PopEnd_hideMidAd, &MenuScene::popCloseAndGoSignIn}) {
+        host().clear();
+        saveData().setNotiGiftCnt(0, 5);
+        (menu().*close)();
+        EXPECT_EQ(saveData().getNotiGiftCnt(0), 0);
+        EXPECT_EQ(host().count("hideMidAd"), 1);
+        EXPECT_EQ(commands(), close == &MenuScene::popCloseAndGoSignIn ? Texts{"googlelogin"} : Texts{});
+        press("common/bt_o.webp");
+    }
 }
 
 TEST_F(MainScreen, LeavingLetsGoOfTheManager) {

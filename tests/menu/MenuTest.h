@@ -4,6 +4,7 @@
 #include "foundation/PopLayer.h"
 #include "foundation/Widgets.h"
 #include "menu/MenuScene.h"
+#include "support/Click.h"
 #include "support/GameHarness.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Texts = std::vector<std::string>;
 
 /// A launched game whose menu the test opens. Games that the menu starts are empty scenes, and a test fails
 /// if anything was logged as an error.
@@ -64,6 +66,13 @@ protected:
         for (const JsonValue& request : host().requests())
             sent.push_back(request["cmd"].asString());
         return sent;
+    }
+
+    Texts hostCalls() {
+        Texts calls;
+        for (const FakeHost::Call& call : host().calls())
+            calls.push_back(call.describe());
+        return calls;
     }
 
     /// The gold in the progress file.

@@ -118,6 +118,39 @@ TEST_F(Panels, SignInFinishesWhatAskedForItOnce) {
                                         "googleleaderboard"));
 }
 
+TEST_F(Panels, InvitingNeedsTheOpenPanelAndASignInThatStartsNothing) {
+    enterMenu();
+    for (const auto& [handler, command] : {std::pair{&MenuScene::onClick_InviteView, "googleinviteview"},
+                                           {&MenuScene::onClick_Invite, "startmatch"}}) {
+        SCOPED_TRACE(command);
+        deliver("googlelogout");
+        host().clear();
+        EXPECT_FALSE(click(menu(), handler));
+
+        openAccount();
+        click(menu(), handler);
+        signIn();
+        EXPECT_THAT(commands(), ElementsAre("googlelogin"));
+        click(menu(), handler);
+        EXPECT_THAT(commands(), ElementsAre("googlelogin", command));
+        EXPECT_EQ(isShowing("menu/matching_bar.webp"), handler == &MenuScene::onClick_Invite);
+        goBack();
+    }
+}
+
+TEST_F(Panels, AFailedSignOutEndsTheWaitAndKeepsTheAccount) {
+    enterMenu();
+    openAccount();
+    tapPicture("menu/slide_signin.webp");
+    EXPECT_THAT(commands(), ElementsAre("googlelogin"));
+    signIn();
+    tapPicture("menu/slide_signout.webp");
+    EXPECT_FALSE(menu().isTouchEnabled());
+    deliver("googlelogout", "1");
+    EXPECT_TRUE(menu().isTouchEnabled());
+    EXPECT_TRUE(isShowing("menu/slide_signout.webp"));
+}
+
 TEST_F(Panels, WithdrawingConsentEndsTheGame) {
     GdprManager::getInstance()->setAgree();
     enterMenu().onClick_DisAgree();

@@ -78,4 +78,44 @@ TEST_F(Shop, ReopensOnTheGoldPageWithNewPricesAndNoPoll) {
     EXPECT_THAT(host().screens(), IsEmpty()) << "the same shop is used again";
 }
 
+TEST_F(Shop, OpenedOnItsLastPageItLeavesThePollToTheMenu) {
+    press("shop/shop_tab_item1.webp");
+    goBack();
+    click(menu(), &MenuScene::onClick_goldback);
+    settle();
+    EXPECT_TRUE(isShowing("shop/shop_item1.webp"));
+    finishPurchase("carrom_gold_3000");
+    EXPECT_TRUE(isShowingGold(startingGold + 300));
+
+    goBack();
+    host().queuePayment("carrom_gold_5000");
+    run(1.1f);
+    EXPECT_TRUE(isShowingGold(startingGold + 300 + 500));
+    EXPECT_THAT(host().callsTo("sendTrackerInfo"),
+                Contains("sendTrackerInfo(MENU, GOLD, BUY, carrom_gold_5000, 1)"));
+}
+
+TEST_F(Shop, OnlyARealPackIsCreditedUnderTheNameOfItsScreen) {
+    host().clear();
+    for (const int pack : {-1, 6, 5}) {
+        find<ShopScene>()->purchaseSuccess(pack);
+        menu().purchaseSuccess(pack);
+    }
+    EXPECT_THAT(labelTexts(), testing::IsSupersetOf({"15300", "30300"}));
+    EXPECT_EQ(savedGold(), startingGold + 2 * 15000);
+    EXPECT_THAT(host().callsTo("sendTrackerInfo"),
+                ElementsAre("sendTrackerInfo(SHOP, GOLD, BUY, carrom_gold_100000, 1)",
+                            "sendTrackerInfo(MENU, GOLD, BUY, carrom_gold_100000, 1)"));
+}
+
+TEST_F(Shop, AsASceneOfItsOwnItHasNoOpenerToReturnTo) {
+    show(ShopScene::scene());
+    press("common/bt_close.webp");
+    const WeakRef<ShopScene> shop = find<ShopScene>();
+    ASSERT_TRUE(shop);
+    show(Scene::create());
+    step();
+    EXPECT_FALSE(shop);
+}
+
 } // namespace

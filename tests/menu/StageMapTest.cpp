@@ -79,6 +79,15 @@ TEST_F(StageMap, OnlyATapOnAnOpenStageInViewStartsIt) {
     EXPECT_EQ(gamesStarted(), 0) << "under the top bar";
 }
 
+TEST_F(StageMap, ACursorStartsTheStageReachedWhereverItStands) {
+    openMap(604);
+    const Vec2 aboveTheMap{360, 1120};
+    addButton(&menu(), "menu/stage_unlock.webp", aboveTheMap, {&menu(), &MenuScene::OnClick_stageCursor});
+    tap(aboveTheMap);
+    EXPECT_EQ(gamesStarted(), 1);
+    EXPECT_EQ(GameSetup::m_stageIdx, 604);
+}
+
 TEST_F(StageMap, FirstStageIsOpenWhateverItsRecordSays) {
     openMap(-1);
     EXPECT_EQ(pictureOf(0), "menu/stage_unlock.webp");

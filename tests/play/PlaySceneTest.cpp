@@ -5,6 +5,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "play/AdPoints.h"
+#include "support/Click.h"
 
 #include <gmock/gmock.h>
 
@@ -182,7 +183,7 @@ TEST(PlayScene, AskingForANewOpponentLeadsToASearchWithNoAdvertisement) {
     saveData().setReviewClicked(true);
     appManager().setFullAdPoint(adPointsForFullAd);
     h.openGame(GAMEMODE_MULTI, 0, true);
-    h.scene().mulit_result_goResearch();
+    click(h.scene(), &PlayScene::OnClick_multiresult_research);
     h.run(2.4f);
     EXPECT_TRUE(h.find<PlayScene>());
     h.waitForMenu();
