@@ -113,6 +113,7 @@ TEST_F(ResourcesTest, WhatIsMissingOrDamagedGivesNothingAndOneLineThatNamesIt) {
     write("pageless.fnt", font + " xadvance=1");
     write("fine.vsh", "");
     write("bare.plist", formatPropertyList({{"a", "0 0 1 1"}}));
+    writeSheet("paged", {{"a", "0 0 1 1"}, {"b", "0 0 1 1 lost"}});
     writeSheet("spill", {{"a", "0 0 1 1"}, {"b", "60 0 41 1"}});
 
     const std::pair<const char*, std::function<bool()>> cases[] = {
@@ -126,12 +127,25 @@ TEST_F(ResourcesTest, WhatIsMissingOrDamagedGivesNothingAndOneLineThatNamesIt) {
         {"none.fsh", [this] { return game.engine().shaders().load("fine.vsh", "none.fsh"); }},
         {"none.plist", [this] { return frames.addSheet("none.plist"); }},
         {"bare.pvr.ccz", [this] { return frames.addSheet("bare.plist"); }},
+        {"paged.lost.pvr.ccz", [this] { return frames.addSheet("paged.plist") || frames.find("a"); }},
         {"spill.plist", [this] { return frames.addSheet("spill.plist") || frames.find("a"); }},
     };
     for (const auto& [name, load] : cases) {
         EXPECT_FALSE(load()) << name;
         EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(name)));
     }
+}
+
+TEST_F(ResourcesTest, AFrameMayLieOnAFurtherPageOfItsSheet) {
+    writeSheet("menu", {{"red", "10 10 20 20"}, {"green", "10 0 10 10 rare"}});
+    write("menu.rare.pvr.ccz", encodeSheet(quadrants(20), key));
+    ASSERT_TRUE(frames.addSheet("menu.plist", textures.load("menu.pvr.ccz")));
+
+    game.show(Sprite::createWithSpriteFrameName("red"));
+    EXPECT_THAT(game.pixel({5, 5}), IsColor(opaqueRed));
+    EXPECT_FALSE(frames.find("green")->getTexture()->gpuResource());
+    game.show(Sprite::createWithSpriteFrameName("green"));
+    EXPECT_THAT(game.pixel({2, 2}), IsColor(opaqueGreen));
 }
 
 TEST_F(ResourcesTest, ABitmapLabelKernsAlignsAndShrinks) {

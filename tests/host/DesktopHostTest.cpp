@@ -7,13 +7,13 @@
 #include "foundation/Json.h"
 #include "game/StageSolver.h"
 #include "host/Peers.h"
-#include "host/RealTime.h"
 #include "menu/MenuScene.h"
 #include "play/PlayScene.h"
 #include "services/AgreeManager.h"
 #include "services/CrossManager.h"
 #include "services/GdprManager.h"
 #include "support/GameHarness.h"
+#include "support/RealTime.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "host/Peers.h"
-#include "host/RealTime.h"
+#include "support/RealTime.h"
 
 #include <enet/enet.h>
 #include <gmock/gmock.h>

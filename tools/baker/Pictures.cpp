@@ -31,18 +31,37 @@ std::string encodeTexture(const Image& image) {
     return encodeSheet(texture, build::textureKey);
 }
 
-Job sheetJob(const std::string& path, std::vector<Drawing> frames) {
-    Job job{.source = frames.front().source, .outputs = {path + ".plist", path + ".pvr.ccz"}};
-    for (const Drawing& frame : frames)
-        job.inputs += frame.inputs();
-    job.bake = [frames = std::move(frames)] {
-        const Sheet sheet = pack(renderAll(frames), Trim::Keep);
+/// The frames of one sheet, by the name of their page. Most lie on the unnamed one.
+using Pages = std::map<std::string, std::vector<Drawing>>;
+
+/// Returns the page's texture, and adds its frames to the sheet's list.
+std::string bakePage(const std::string& page, const std::vector<Drawing>& frames, PropertyList& list) {
+    const Sheet sheet = pack(renderAll(frames), Trim::Keep);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Box& place = sheet.entries[i].place;
+        list[frames[i].name] = fmt::format("{} {} {} {}{}{}", place.x, place.y, place.width, place.height,
+                                           page.empty() ? "" : " ", page);
+    }
+    return encodeTexture(sheet.image);
+}
+
+Job sheetJob(const std::string& path, Pages pages) {
+    const std::string listPath = path + ".plist";
+    Job job{.source = pages.begin()->second.front().source};
+    for (const auto& [page, frames] : pages) {
+        job.outputs.push_back(sheetTexturePath(listPath, page));
+        job.inputs += page;
+        for (const Drawing& frame : frames)
+            job.inputs += frame.inputs();
+    }
+    job.outputs.push_back(listPath);
+    job.bake = [pages = std::move(pages)] {
+        std::vector<std::string> files;
         PropertyList list;
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            const Box& place = sheet.entries[i].place;
-            list[frames[i].name] = fmt::format("{} {} {} {}", place.x, place.y, place.width, place.height);
-        }
-        return std::vector{formatPropertyList(list), encodeTexture(sheet.image)};
+        for (const auto& [page, frames] : pages)
+            files.push_back(bakePage(page, frames, list));
+        files.push_back(formatPropertyList(list));
+        return files;
     };
     return job;
 }
@@ -94,21 +113,22 @@ std::map<std::string, Picture> loadPictures(Artwork& artwork, const Path& folder
 } // namespace
 
 FrameSheets addPictureJobs(Jobs& jobs, Artwork& artwork, const Path& sources, const Path& flags) {
-    std::map<std::string, std::vector<Drawing>> sheets;
+    std::map<std::string, Pages> sheets;
     Jobs smallJobs;
     for (const auto& [name, picture] : loadPictures(artwork, sources / "pictures")) {
         const bool isFrame = picture.variables.has("sheet");
+        const std::string page = picture.variables.has("page") ? picture.variables.get("page") : "";
         if (picture.node.name() == std::string_view("font")) {
             smallJobs.push_back(bitmapFontJob(artwork, picture));
         } else if (artwork.isWorded(picture)) {
             for (const Language& language : languages)
                 if (isFrame)
-                    sheets[outputPath(language.folder, wordedSheet)].push_back(
+                    sheets[outputPath(language.folder, wordedSheet)][page].push_back(
                         artwork.compose(picture, language));
                 else
                     smallJobs.push_back(imageJob(language.folder, artwork.compose(picture, language)));
         } else if (isFrame) {
-            sheets[outputPath(sharedFolder, picture.variables.get("sheet"))].push_back(
+            sheets[outputPath(sharedFolder, picture.variables.get("sheet"))][page].push_back(
                 artwork.compose(picture));
         } else {
             smallJobs.push_back(imageJob(sharedFolder, artwork.compose(picture)));
@@ -118,10 +138,11 @@ FrameSheets addPictureJobs(Jobs& jobs, Artwork& artwork, const Path& sources, co
     }
 
     FrameSheets frameSheets;
-    for (auto& [path, frames] : sheets) {
-        for (const Drawing& frame : frames)
-            frameSheets[frame.name] = Path(path).filename();
-        jobs.push_back(sheetJob(path, std::move(frames)));
+    for (auto& [path, pages] : sheets) {
+        for (const auto& [page, frames] : pages)
+            for (const Drawing& frame : frames)
+                frameSheets[frame.name] = Path(path).filename();
+        jobs.push_back(sheetJob(path, std::move(pages)));
     }
     std::ranges::move(smallJobs, std::back_inserter(jobs));
     return frameSheets;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 
 namespace {
 
@@ -73,6 +74,10 @@ bool PackedSheet::unpackBands(const BandSink& sink) const {
     }
     inflateEnd(&zlib);
     return row == height && result == Z_STREAM_END;
+}
+
+std::string sheetTexturePath(const std::string& listPath, const std::string& page) {
+    return std::filesystem::path(listPath).replace_extension(page).string() + ".pvr.ccz";
 }
 
 std::string encodeSheet(const Image& image, const SheetKey& key) {

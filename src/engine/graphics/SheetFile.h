@@ -29,6 +29,9 @@ struct PackedSheet {
     bool unpackBands(const BandSink& sink) const;
 };
 
+/// The texture of a page of the sheet "x.plist": "x.page.pvr.ccz", or "x.pvr.ccz" for the unnamed one.
+std::string sheetTexturePath(const std::string& listPath, const std::string& page);
+
 std::string encodeSheet(const Image& image, const SheetKey& key);
 
 /// Nothing when the bytes are damaged or were made with another key.

@@ -1,12 +1,14 @@
 #include "engine/graphics/SpriteFrame.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/SheetFile.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -20,6 +22,14 @@ std::optional<Rect> parseFrameRect(const std::string& text, const Texture& textu
         return std::nullopt;
     return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                 static_cast<float>(height)};
+}
+
+/// The word after the rectangle, if there is one.
+std::string parsePage(const std::string& text) {
+    std::istringstream words(text);
+    std::string number, page;
+    words >> number >> number >> number >> number >> page;
+    return page;
 }
 
 } // namespace
@@ -38,22 +48,24 @@ bool SpriteFrameCache::addSheet(std::string_view listName, Texture* texture) {
     const PropertyList list = loadPropertyList(m_files, listName);
     if (list.empty())
         return false;
-    if (!texture) {
-        // By its full path, lest a search path with another language's sheet comes first.
-        std::filesystem::path path = m_files.find(listName).value_or("");
-        texture = m_textures.load(std::filesystem::absolute(path.replace_extension(".pvr.ccz")).string());
-    }
-    if (!texture)
-        return false;
 
+    // By their full paths, lest a search path with another language's sheet comes first.
+    const std::filesystem::path listPath = std::filesystem::absolute(m_files.find(listName).value_or("."));
+    std::map<std::string, Texture*> pages{{"", texture}};
     std::vector<RefPtr<SpriteFrame>> frames;
     for (const auto& [name, text] : list) {
-        const std::optional<Rect> rect = parseFrameRect(text, *texture);
+        const std::string pageName = parsePage(text);
+        Texture*& page = pages[pageName];
+        if (!page)
+            page = m_textures.load(sheetTexturePath(listPath, pageName));
+        if (!page)
+            return false;
+        const std::optional<Rect> rect = parseFrameRect(text, *page);
         if (!rect) {
             logError("Damaged sheet {}: frame {} is not inside its texture", listName, name);
             return false;
         }
-        frames.push_back(makeRef<SpriteFrame>(texture, *rect, name));
+        frames.push_back(makeRef<SpriteFrame>(page, *rect, name));
     }
     for (SpriteFrame* frame : frames)
         add(frame);

@@ -29,7 +29,8 @@ private:
 };
 
 /// The frames of the loaded sheets, by name. A sheet "x.plist" is a property list from frame name to
-/// "x y width height"; its texture is "x.pvr.ccz" in the same folder.
+/// "x y width height"; its texture is "x.pvr.ccz" in the same folder. A frame listed as "x y width height
+/// page" lies on a further texture, "x.page.pvr.ccz", which takes no room until one of its frames is drawn.
 class SpriteFrameCache {
 public:
     SpriteFrameCache(const Files& files, TextureCache& textures) : m_files(files), m_textures(textures) {}
