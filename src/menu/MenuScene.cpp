@@ -22,6 +22,8 @@ Scene* MenuScene::scene() {
 }
 
 MenuScene::MenuScene() {
+    // A match ends with an exchange of records, and one that comes late must not pass for a new opponent's.
+    m_bSearchClosed = GameSetup::isOnlineGame();
     schedule(&MenuScene::onTimer, flagStripInterval);
     checkNewDay();
 }

@@ -409,7 +409,7 @@ private:
     bool m_bMatchStarting = false;
     bool m_bOppDataReceived = false;
     bool m_bMyDataAcked = false;
-    /// The search is over without a match, and what is still on its way from that room is ignored.
+    /// The last search or match is over, and what is still on its way from its room is ignored.
     bool m_bSearchClosed = false;
 
     bool m_bMultiUiBuilt = false;

@@ -138,6 +138,18 @@ TEST_F(Matchmaking, OpponentLeavingStopsAMatchAboutToStart) {
     EXPECT_EQ(gamesStarted(), 0);
 }
 
+TEST_F(Matchmaking, TheLastMatchsRecordsStartNoOther) {
+    show(Scene::create());
+    GameSetup::m_gamemode = GAMEMODE_MULTI;
+    enterMenu();
+    expectLateNewsStartsNothing();
+
+    search();
+    receiveRecord();
+    receiveAck();
+    expectRealMatch();
+}
+
 TEST_F(Matchmaking, NewerVersionIsRefusedOnce) {
     search();
     receiveRecord(2);

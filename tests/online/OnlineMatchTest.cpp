@@ -40,9 +40,10 @@ TEST(TwoDevices, CountEveryKindOfDropOutOnceAndMeetAgain) {
 TEST(TwoDevices, KeepAResultThatTheRoomDoesNotOutlast) {
     Tally tally;
     for (const int player : {0, 1})
-        playInTwoProcesses(
-            {.seed = 3, .latency = 30, .visits = {{.mishap = {Mishap::LostConnection, player, STATE_END_WAIT}}}},
-            tally);
+        playInTwoProcesses({.seed = 3,
+                            .latency = 30,
+                            .visits = {{.mishap = {Mishap::LostConnection, player, STATE_END_WAIT}}}},
+                           tally);
     // The same match twice. When it is the watcher that drops out, the shooter never hears its judgement.
     EXPECT_EQ(tally["endings: played out"], 3);
     EXPECT_EQ(tally["endings: opponent left"], 1);
