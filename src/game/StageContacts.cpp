@@ -4,6 +4,7 @@
 #include "game/BoardEffects.h"
 #include "game/GameScreen.h"
 #include "game/StageGameEngine.h"
+#include "game/StageScoring.h"
 #include "game/StageSolver.h"
 
 #include <fmt/core.h>
@@ -16,8 +17,6 @@ namespace {
 constexpr const char* hitAnimations[] = {"obstacle_square_light", "obstacle_triangle_light",
                                          "obstacle_pentagon_light"};
 
-constexpr int comboStep = 10;
-constexpr int blackManPenalty = 10;
 constexpr Rgb gainColour{60, 255, 0};
 constexpr Rgb lossColour{250, 0, 0};
 /// Where the head-up display shows the lives.
@@ -102,12 +101,12 @@ void StageGameEngine::holeInCM(b2Body* ball, int pocket) {
     const int kind = ballData(ball)->m_kind;
     if (kind == BALL_WHITE) {
         takeHoleItem(pocket);
-        m_solver->m_combo += comboStep;
+        m_solver->m_combo += scoring::comboStep;
         m_solver->m_score += m_solver->m_combo;
         showPoints(m_objectLayer, m_solver->m_combo, pocket);
     } else if (kind == BALL_BLACK) {
-        m_solver->m_score = std::max(m_solver->m_score - blackManPenalty, 0LL);
-        showPoints(m_objectLayer, -blackManPenalty, pocket);
+        m_solver->m_score = std::max(m_solver->m_score - scoring::blackManPenalty, 0LL);
+        showPoints(m_objectLayer, -scoring::blackManPenalty, pocket);
     }
     m_solver->refreshUi();
 }

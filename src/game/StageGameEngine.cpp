@@ -7,6 +7,7 @@
 #include "game/GameEngineTest.h"
 #include "game/GameScreen.h"
 #include "game/LineGeometry.h"
+#include "game/StageScoring.h"
 #include "game/StageSolver.h"
 
 #include <fmt/core.h>
@@ -19,9 +20,6 @@ namespace {
 constexpr const char* blockPictures[] = {
     "gameui/ingame_obstacle_square.webp", "gameui/ingame_obstacle_triangle.webp",
     "gameui/ingame_obstacle_pentagon.webp", "gameui/ingame_gameover.webp"};
-
-constexpr int foulLives = 2;
-constexpr int pointsPerSpareLife = 130;
 
 /// 0 for anything but a numbered white man.
 int whiteNumber(b2Body* ball) {
@@ -198,7 +196,7 @@ bool StageGameEngine::checkTurnResult() {
         m_solver->m_combo = 0;
 
     if (m_life > 0 && (m_bStrikerHoleIn || !m_bMyHoleIn)) {
-        setLife(m_life - (m_bStrikerHoleIn ? foulLives : 1));
+        setLife(m_life - (m_bStrikerHoleIn ? scoring::foulLives : 1));
         screen().showHeartWarn();
         if (!m_bStrikerHoleIn && m_striker)
             showLostLife(scenePosition(m_striker));
@@ -209,7 +207,7 @@ bool StageGameEngine::checkTurnResult() {
         !m_holeWhiteList.empty() && std::ssize(m_holeWhiteList) >= m_solver->m_stageData->m_whiteCnt;
     if (failed || cleared) {
         if (!failed)
-            m_solver->m_score += m_life * pointsPerSpareLife;
+            m_solver->m_score += m_life * scoring::pointsPerSpareLife;
         m_solver->endGame(!failed, false);
         m_solver->refreshUi();
         return false;

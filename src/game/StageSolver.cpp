@@ -13,6 +13,7 @@
 #include "game/SolveThread.h"
 #include "game/StageFile.h"
 #include "game/StageGameEngine.h"
+#include "game/StageScoring.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void StageSolver::resetGame() {
 void StageSolver::resetStarLines() {
     m_starLine = {};
     if (GameSetup::isStageGame()) {
-        const auto threeStars = static_cast<float>(m_stageData->m_life * 100 + m_stageData->m_whiteCnt * 10);
+        const auto threeStars =
+            static_cast<float>(scoring::threeStarScore(m_stageData->m_life, m_stageData->m_whiteCnt));
         m_starLine = {0.6f * threeStars, 0.9f * threeStars, threeStars};
         m_scene->resetStarPos_Stage();
     }

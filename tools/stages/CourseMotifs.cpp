@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace stages {
 
 namespace {
@@ -138,20 +140,61 @@ void hourglass(Sketch& s) {
     s.black(row({-40, waist.y + 110}, {40, waist.y + 110}, 2) + spot({0, waist.y + 70}));
 }
 
-/// Each man sits in a cup that is open towards the striker and towards his pocket.
+/// Each man's way to the pocket leads between two short rails.
 void goalposts(Sketch& s) {
-    Figure men = spot({s.pick(170, 230), s.pick(460, 540)}) + spot({s.pick(80, 130), s.pick(270, 310)});
-    s.white(men);
+    const Vec2 man{s.pick(130, 190), s.pick(380, 450)};
+    s.white(spot(man) + row({-90, 250}, {90, 250}, s.grow(1, 4)));
     if (s.later())
-        s.white(spot({s.pick(240, 270), s.pick(220, 250)}));
-    const float width = s.pick(56, 68);
-    for (Role role = Role::Wall; const Spot& man : men) {
-        const float heading = angleOf(farPocket - man.at);
-        s.add(role, ring(man.at + polar(35, heading), width, 2, heading + 90));
-        role = Role::Trim;
+        s.white(spot(towardsPocket(man, man.y + 175)));
+    const float heading = angleOf(farPocket - man);
+    const Figure rail = row(man + polar(50, heading), man + polar(90, heading), 2);
+    const Vec2 across = polar(s.pick(54, 66), heading + 90);
+    s.wall(shifted(rail, across) + shifted(rail, -across));
+    s.hazard(spot({0, 590}));
+    s.black(ring({0, 590}, 42, 6));
+    s.trim(spot({0, man.y}));
+}
+
+/// Courses of bricks, with men beyond them at either end.
+void brickwork(Sketch& s) {
+    const float y = s.pick(400, 470);
+    s.white(arc({0, s.pick(480, 600)}, s.pick(260, 330), 235, 305, s.grow(2, 6)));
+    s.white(spot({s.pick(215, 265), y + s.pick(60, 130)}));
+    const float brick = s.pick(41, 46);
+    const bool narrowing = s.coin();
+    for (int course = 0, courses = s.grow(2, 4); course < courses; ++course) {
+        const int count = narrowing ? 6 - course : 5 + course % 2;
+        const Vec2 end{brick * static_cast<float>(count - 1) / 2, y + 41.f * static_cast<float>(course)};
+        if (course == 2)
+            s.hazard(spot(end));
+        s.add(course % 2 == 0 ? Role::Wall : Role::Trim, row({-end.x, end.y}, end, count));
     }
-    s.hazard(spot({0, 500}));
-    s.black(ring({0, 500}, 52, 4, 45));
+}
+
+/// Teeth that hang from the far cushion and spoil every rebound off it.
+void comb(Sketch& s) {
+    const float gap = s.pick(80, 105);
+    const float tip = s.pick(480, 560);
+    s.white(row({-2 * gap, 330}, {2 * gap, 330}, s.grow(2, 5)) + spot({s.pick(215, 260), s.pick(480, 580)}));
+    if (s.later())
+        s.white(spot({gap, 245}));
+    for (const Vec2 end : {Vec2(0, tip - 70), Vec2(gap, tip)}) {
+        s.add(end.x == 0 ? Role::Hazard : Role::Trim, spot(end, 270));
+        s.fence(end + Vec2(0, 42), {end.x, 664});
+    }
+}
+
+/// Four angles round a court, open on every side.
+void brackets(Sketch& s) {
+    const float half = s.pick(85, 115);
+    const Vec2 centre{0, s.pick(39, 44) * 10};
+    s.white(arc(centre, half + s.pick(110, 135), s.pick(0, 1) * 25 - 90, s.pick(0, 35), s.grow(2, 4)));
+    const Vec2 corner = centre + Vec2(half, half);
+    s.wall(spun(spot(corner - Vec2(41, 0)) + spot(corner - Vec2(0, 41), 0), centre, 4));
+    s.trim(spun(spot(corner), centre, 4));
+    s.wall(spun(spot(corner), centre, 4));
+    s.hazard(spot(centre));
+    s.black(ring(centre, 42, 4));
 }
 
 void pinball(Sketch& s) {
@@ -206,36 +249,34 @@ void horseshoe(Sketch& s) {
     s.trim(spot(centre + Vec2(0, radius + 60)));
 }
 
-/// A black man or a block keeps each white man company, on the side where it narrows the choice of shots.
+/// A spoke points at each white man, and narrows the choice of shots.
 void escorts(Sketch& s) {
-    const Figure men =
-        arc({0, s.pick(440, 480)}, s.pick(200, 235), s.pick(-80, -60), s.pick(5, 25), s.grow(2, 4));
+    const Vec2 centre{0, s.pick(420, 460)};
+    const float radius = s.pick(190, 220);
+    const int count = s.grow(4, 8);
+    const Figure men = arc(centre, radius, 160, 380, count);
     s.white(men);
-    const Role escort = s.coin() ? Role::Wall : Role::Trim;
-    const float distance = s.pick(46, 58);
-    for (const Spot& man : men)
-        s.add(escort, spot(man.at + polar(distance, man.facing + 180), man.facing));
-    s.hazard(spot({0, 470}));
-    s.black(ring({0, 470}, 48, 6));
-    s.wall(row({-42, 600}, {42, 600}, 3));
+    s.wall(arc(centre, radius - 98, 160, 380, count));
+    s.trim(arc(centre, radius - 56, 160, 380, count));
+    s.hazard(spot(centre));
+    s.black(ring(centre, 42, 6));
 }
 
+/// Two shelves from opposite sides, with a row of men under each.
 void slalom(Sketch& s) {
     s.setMirrored(false);
-    const float step = s.pick(105, 125);
-    const float reach = s.pick(150, 220);
-    float y = s.pick(250, 280);
-    for (const float side : {1.f, -1.f, 1.f}) {
-        s.white(spot({side * reach, y + 20}));
-        if (s.later())
-            s.white(spot({side * (reach - 75), y - 15}));
-        s.trim(spot({side * 20, y + 40}));
-        s.fence({-side * 20, y + 40}, {-side * s.pick(60, 110), y + 40});
-        y += step;
+    const float low = s.pick(300, 350);
+    const float high = low + s.pick(160, 200);
+    const float tip = s.pick(20, 70);
+    s.white(row({-230, low - 80}, {-90, low - 80}, s.grow(1, 3)));
+    s.white(row({90, low + 40}, {230, low + 40}, s.grow(2, 3)));
+    s.white(spot({-250, high + 70}));
+    for (const Vec2 end : {Vec2(-tip, low), Vec2(tip - 90, high)}) {
+        const float side = end.y == low ? -1 : 1;
+        s.add(side < 0 ? Role::Trim : Role::Hazard, spot(end));
+        s.fence(end + Vec2(side * 42, 0), end + Vec2(side * 170, 0));
     }
-    s.white(spot({-245, 600}));
-    s.hazard(spot({0, y}));
-    s.black(spot({-60, y}) + spot({60, y}));
+    s.black(row({tip - 50, high + 60}, {tip + 80, high + 60}, 3));
 }
 
 /// A row of posts just ahead of the baseline, through which every shot must thread.
@@ -297,30 +338,33 @@ std::vector<Motif> courseMotifs() {
             {"archway", archway, 260},
             {"fortress", fortress, 330},
             {"slalom", slalom, 450},
-            {"portcullis", portcullis, 500}};
+            {"portcullis", portcullis, 500},
+            {"brickwork", brickwork, 36},
+            {"brackets", brackets, 360},
+            {"comb", comb, 600}};
 }
 
 void addBorder(Sketch& s) {
-    constexpr float room = 26;
-    const float y = s.pick(33, 45) * 10;
+    constexpr float room = 34;
+    const float y = s.pick(33, 42) * 10;
     std::vector<Figure> borders = {
-        row({-s.pitch() - 4, 664}, {s.pitch() + 4, 664}, 3),
+        row({-42, 664}, {42, 664}, 3),
+        row({-21, 664}, {21, 664}, 2) + spot({0, 626}, 270),
         row({sideX - 4, y - 21}, {sideX - 4, y + 21}, 2),
-        spot({sideX - 6, y}, 180),
-        spot({s.pick(120, 190), 660}, 270),
-        spot({0, 650}, 270) + spot({60, 660}, 270),
-        spot({0, 66}) + spot({60, 62}),
-        spot({sideX - 6, 230}, 180),
+        row({sideX - 4, y - 42}, {sideX - 4, y + 42}, 3),
+        row({-42, 62}, {42, 62}, 3),
     };
     s.dice().shuffle(borders);
-    for (const Role role : {Role::Hazard, Role::Trim, Role::Black}) {
-        if (!s.lacks(role) && !(role != Role::Black && s.coin() && s.later()))
-            continue;
-        for (const Figure& border : borders) {
-            if (s.addApart(role, border, room))
-                break;
-        }
-    }
+    s.setMirrored(true);
+    const auto addSomewhere = [&](Role role) {
+        return std::ranges::any_of(borders,
+                                   [&](const Figure& border) { return s.addApart(role, border, room); });
+    };
+    bool added = false;
+    for (const Role role : {Role::Hazard, Role::Trim})
+        added = (s.lacks(role) && addSomewhere(role)) || added;
+    if (!added && s.coin() && s.later())
+        addSomewhere(s.coin() ? Role::Wall : Role::Hazard);
 }
 
 } // namespace stages

@@ -16,8 +16,8 @@ struct Ingredient {
 };
 
 constexpr Ingredient ingredients[] = {
-    {&Brief::blackMen, 25, 0.6, 0.6},
-    {&Brief::solidBlocks, 28, 0.65, 0.8},
+    {&Brief::blackMen, 25, 0.6, 0.7},
+    {&Brief::solidBlocks, 28, 0.75, 0.8},
     {&Brief::breakableBlocks, 36, 0.35, 0.6},
     {&Brief::heartPlus, 46, 0.2, 0.3},
     {&Brief::glass, 56, 0.2, 0.6},

@@ -20,7 +20,7 @@ constexpr int mostBlocks = 32;
 constexpr int tuningGames = 20;
 constexpr int measuringGames = 40;
 constexpr double clearRateTolerance = 0.08;
-constexpr double lowestClearRate = 0.15;
+constexpr double lowestClearRate = 0.2;
 constexpr int searchEffort = 900;
 constexpr int lessonSearchEffort = 20000;
 
@@ -33,7 +33,7 @@ std::optional<StageData> sketchStage(const Motif& motif, const Brief& brief, Dic
     Sketch sketch(brief, dice);
     motif.draw(sketch);
     addBorder(sketch);
-    const float whitesAllowed = std::lerp(4.f, mostWhites + 1.f, brief.level);
+    const float whitesAllowed = std::lerp(4.5f, mostWhites + 1.f, brief.level);
     if (!sketch.meetsBrief() || sketch.whiteCount() < fewestWhites || sketch.whiteCount() > whitesAllowed)
         return std::nullopt;
     StageData stage = sketch.finish();
@@ -80,7 +80,8 @@ void Designer::dealMotifs() {
     for (int number = static_cast<int>(m_lessons.size()) + 1; number <= stageCount; ++number) {
         std::vector<double> claims;
         for (std::size_t i = 0; i < m_motifs.size(); ++i) {
-            const double wait = (number - lastUse[i]) * (1 + dice.fraction()) / (m_motifs[i].rare ? 2.5 : 1);
+            const double wait =
+                (number - lastUse[i]) * (1 + dice.fraction()) / (m_motifs[i].isPicture ? 2.5 : 1);
             claims.push_back(number >= m_motifs[i].debut ? wait : -1);
         }
         m_deal.push_back(static_cast<int>(std::ranges::max_element(claims) - claims.begin()));
@@ -121,8 +122,10 @@ std::optional<BuiltStage> Designer::attempt(int number, int attempt,
         return solve(number, m_lessons[number - 1], lessonMotif, lessonSearchEffort);
 
     Dice briefDice({m_seed, Briefing, number, attempt / (attemptsPerMotif / 3)});
-    const Brief brief = briefFor(number, briefDice);
+    Brief brief = briefFor(number, briefDice);
     const Motif& motif = motifFor(number, attempt);
+    if (motif.isPicture && !brief.breakableBlocks)
+        brief.solidBlocks = true;
     Dice dice({m_seed, Drawing, number, attempt});
     for (int sketches = 0; sketches < sketchesPerAttempt; ++sketches) {
         auto stage = sketchStage(motif, brief, dice);

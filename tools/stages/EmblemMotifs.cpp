@@ -47,14 +47,13 @@ void draw(Sketch& s, Emblem emblem) {
     s.dice().shuffle(men);
     const int wanted = s.grow(3, 8);
 
-    s.setMirrored(emblem.symmetric);
     for (const auto& [role, figure] : emblem.figures) {
+        s.setMirrored(emblem.symmetric || role == Role::White);
         for (const Spot& place : figure) {
             if (role != Role::White || s.whiteCount() < wanted)
                 s.add(role, spot(cell * place.at + Vec2(0, top)));
         }
     }
-    s.setMirrored(true);
 }
 
 } // namespace

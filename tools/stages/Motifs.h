@@ -13,8 +13,8 @@ struct Motif {
     std::function<void(Sketch&)> draw;
     /// It is held back until this stage, so that the later hundreds have something new too.
     int debut = 0;
-    /// A picture is remembered longer than a pattern, so it comes round less often.
-    bool rare = false;
+    /// A picture comes round less often, since it is remembered longer, and does not read in black men alone.
+    bool isPicture = false;
 };
 
 /// Figures of men: lines, rings, stars.
@@ -24,7 +24,7 @@ std::vector<Motif> courseMotifs();
 /// The pictures of emblems.txt. Throws std::runtime_error for text that it cannot read.
 std::vector<Motif> emblemMotifs(const std::string& text);
 
-/// Adds pieces round the edge of a drawn motif: those that the brief still asks for, and later on more.
+/// Adds small groups along the cushions: of the pieces that the brief still asks for, and later on by chance.
 void addBorder(Sketch& sketch);
 
 } // namespace stages

@@ -3,6 +3,7 @@
 #include "stages/Motifs.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace stages {
 
@@ -137,19 +138,23 @@ void pinwheel(Sketch& s) {
 
 void spiral(Sketch& s) {
     s.setMirrored(false);
-    Figure coil;
-    float angle = s.pick(0, 35) * 10;
-    const float widening = s.pick(7, 9);
-    for (int i = 0, length = s.grow(13, 19); i < length; ++i) {
-        const float radius = 50 + widening * static_cast<float>(i);
-        coil.push_back({hub + Vec2(0, 20) + polar(radius, angle), angle});
-        angle += (i < 6 ? 44 : 74) * 57.3f / (radius + widening / 2);
-    }
-    s.white(every(2, 6, coil));
-    s.black(every(2, 7, coil));
-    s.hazard(spot(hub + Vec2(0, 20)));
-    s.trim(every(2, 7, coil));
-    s.wall(coil);
+    const Vec2 centre{0, s.pick(370, 400)};
+    const float widening = s.pick(30, 36) / 100;
+    const float start = s.pick(120, 200);
+    float turned = 0;
+    const auto coil = [&](int count, float spacing) {
+        Figure figure;
+        for (int i = 0; i < count; ++i) {
+            const float radius = 48 + widening * turned;
+            figure.push_back({centre + polar(radius, start - turned), start - turned});
+            turned += glm::degrees(spacing / radius);
+        }
+        return figure;
+    };
+    s.hazard(spot(centre));
+    s.wall(coil(s.grow(6, 8), 43));
+    s.trim(coil(1, 50));
+    s.white(coil(s.grow(4, 8), s.pick(58, 70)));
 }
 
 void zigzag(Sketch& s) {
@@ -165,14 +170,17 @@ void zigzag(Sketch& s) {
 }
 
 void twinFlowers(Sketch& s) {
-    const Vec2 centre{s.pick(130, 190), s.pick(320, 450)};
-    const int petals = s.dice().oneOf({4, 6, 6});
-    const Figure bloom = ring(centre, s.pick(58, 78), petals, s.coin() ? 90 : 270 + 180.f / petals);
-    s.white(every(s.later() && petals == 4 ? 1 : 2, 0, bloom));
-    s.black(bloom);
-    s.trim(spot(centre));
-    s.hazard(spot({0, centre.y + 110}));
-    s.fence({0, centre.y - 80}, {0, centre.y + 60});
+    const Vec2 head{s.pick(85, 125), s.pick(480, 570)};
+    const float soil = s.pick(240, 300);
+    s.white(spot({head.x + s.pick(70, 100), soil + 70}) + spot({head.x - 20, soil}));
+    if (s.coin())
+        s.white(spot({0, soil + 70}));
+    if (s.later())
+        s.white(spot({head.x + 140, head.y - 20}));
+    s.hazard(spot(head));
+    s.black(spot(head));
+    s.wall(ring(head, 43, s.dice().oneOf({5, 6})));
+    s.trim(row(head - Vec2(0, 84), head - Vec2(0, 124), 2));
 }
 
 void sun(Sketch& s) {
@@ -263,15 +271,67 @@ void honeycomb(Sketch& s) {
 
 void stairs(Sketch& s) {
     s.setMirrored(false);
-    const Vec2 foot{-s.pick(140, 220), s.pick(220, 260)};
-    const Vec2 head{s.pick(190, 250), s.pick(480, 580)};
-    const Figure treads = row(foot, head, s.grow(3, 7));
-    s.white(treads);
-    for (const Spot& tread : every(treads.size() > 4 ? 2 : 1, 0, treads))
-        s.fence(tread.at + Vec2(-95, 100), tread.at + Vec2(-55, 100));
-    s.black(row({-230, 500}, {-110, 600}, 3));
-    s.hazard(spot({230, 290}) + spot({-170, 470}));
-    s.trim(spot({275, 335}) + spot({185, 245}));
+    const Vec2 foot{-s.pick(100, 170), s.pick(220, 250)};
+    const Vec2 step{2 * s.pitch(), s.pitch()};
+    const int steps = s.grow(4, 5);
+    const Figure men = row(foot, foot + step * static_cast<float>(steps), steps + 1);
+    s.white(s.later() ? men : every(1, 1, men));
+    const Vec2 landing{-s.pick(50, 70), s.pick(130, 160)};
+    Figure treads = every(1, 1, shifted(men, landing - step));
+    for (Spot& tread : treads)
+        tread.facing = 90;
+    s.wall(treads + shifted(treads, {s.pitch(), 0}));
+    s.black(shifted(treads, {0, 70}));
+    s.hazard(spot(treads.back().at + step + Vec2(10, 10)));
+    s.trim(spot(treads.front().at - Vec2(42, 30)));
+}
+
+void bullseye(Sketch& s) {
+    const Vec2 centre{0, s.pick(38, 43) * 10};
+    const int count = s.dice().oneOf({10, 12, 14});
+    const float radius = 7.2f * static_cast<float>(count) + 6;
+    s.white(arc(centre, radius + s.pick(75, 105), s.pick(0, 1) * 20 - 90, s.pick(10, 40), s.grow(2, 5)));
+    const Figure rim = ring(centre, radius, count);
+    if (s.coin())
+        s.trim(every(2, 0, rim));
+    s.wall(rim);
+    s.hazard(spot(centre));
+    s.black(ring(centre, 41, 6));
+    s.trim(spot(centre));
+}
+
+void waves(Sketch& s) {
+    const float length = s.pick(200, 300);
+    const float height = s.pick(25, 40) * (s.coin() ? 1.f : -1.f);
+    const auto wave = [&](float y, float half, int count) {
+        Figure crest = row({-half, y}, {half, y}, count);
+        for (Spot& place : crest)
+            place.at.y += polar(height, 360 * place.at.x / length).x;
+        return crest;
+    };
+    const float y = s.pick(260, 320);
+    const float gap = s.pick(130, 170);
+    s.white(wave(y, s.pick(180, 250), s.grow(4, 9)));
+    s.wall(wave(y + gap, 120, 7));
+    s.black(wave(y + gap + 70, 120, 7));
+    s.hazard(wave(y + gap + 140, 60, 3));
+    s.trim(wave(y + gap + 140, 120, 2));
+}
+
+/// Three small figures, each with its own men.
+void clover(Sketch& s) {
+    const float first = s.coin() ? 90 : 270;
+    const Vec2 centre{0, first == 90 ? s.pick(370, 400) : s.pick(380, 420)};
+    const float radius = s.pick(88, 110);
+    s.white(ring(centre, radius + s.pick(30, 70), 3, first + 180));
+    s.white(spot({s.pick(200, 260), first == 90 ? s.pick(540, 590) : s.pick(230, 260)}));
+    if (s.later())
+        s.white(spot({s.pick(235, 270), centre.y}));
+    s.hazard(spot(centre));
+    for (const Spot& leaf : ring(centre, radius, 3, first))
+        s.wall(ring(leaf.at, 26, 3, leaf.facing));
+    s.black(ring(centre, 48, 3, first + 180));
+    s.trim(ring(centre, radius + 68, 3, first));
 }
 
 } // namespace
@@ -297,7 +357,10 @@ std::vector<Motif> patternMotifs() {
             {"pinwheel", pinwheel, 150},
             {"rosette", rosette, 200},
             {"honeycomb", honeycomb, 300},
-            {"spiral", spiral, 400}};
+            {"spiral", spiral, 400},
+            {"bullseye", bullseye, 140},
+            {"waves", waves, 240},
+            {"clover", clover, 550}};
 }
 
 } // namespace stages

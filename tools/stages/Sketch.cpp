@@ -84,7 +84,10 @@ Figure Sketch::withTwin(Spot place) const {
     const Spot twin{{-place.at.x, place.at.y}, 180 - place.facing};
     if (!m_mirrored)
         return {m_flipped ? twin : place};
-    return place.at.x == 0 ? Figure{place} : Figure{place, twin};
+    if (place.at.x != 0)
+        return {place, twin};
+    // On the axis a piece is its own twin, so it must point along it.
+    return spot(place.at, polar(1, place.facing).y < -0.5f ? 270 : 90);
 }
 
 bool Sketch::fits(const Material& material, const Figure& twins, float room) const {
@@ -143,7 +146,6 @@ bool Sketch::addApart(Role role, const Figure& figure, float room) {
 bool Sketch::lacks(Role role) const {
     const auto& blocks = m_stage.m_blockList;
     switch (role) {
-    case Role::Black: return m_brief.blackMen && m_stage.m_blackList.empty();
     case Role::Hazard:
         return m_brief.glass && std::ranges::count(blocks, BLOCK_CIRCLE, &_StageBlockData::type) == 0;
     case Role::Trim:

@@ -1,18 +1,11 @@
 #include "stages/Table.h"
 
+#include "game/StageScoring.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace stages {
-
-namespace {
-
-constexpr int comboStep = 10;
-constexpr int blackManPenalty = 10;
-constexpr int pointsPerSpareLife = 130;
-constexpr int foulLives = 2;
-
-} // namespace
 
 StageData positionOf(const BoardWorld& world, int lives) {
     StageData position;
@@ -32,7 +25,7 @@ StageData positionOf(const BoardWorld& world, int lives) {
 
 Table::Table(const StageData& stage)
     : m_lives(stage.m_life), m_whitesLeft(static_cast<int>(stage.m_whiteList.size())),
-      m_threeStarScore(100 * m_lives + 10 * m_whitesLeft) {
+      m_threeStarScore(scoring::threeStarScore(m_lives, m_whitesLeft)) {
     for (const _StageBlockData& block : stage.m_blockList) {
         const Vec2 place = scenePlace(block);
         const auto type = static_cast<BlockType>(block.type);
@@ -73,7 +66,7 @@ Outcome Table::play(Shot shot, Heart heart) {
     if (outcome.pocketedWhites.none())
         m_combo = 0;
     if (!isOnBoard(m_striker))
-        changeLives(-foulLives);
+        changeLives(-scoring::foulLives);
     else if (outcome.pocketedWhites.none())
         changeLives(-1);
     outcome.livesLost = livesBefore - m_lives;
@@ -82,8 +75,8 @@ Outcome Table::play(Shot shot, Heart heart) {
 }
 
 bool Table::mayEarnThreeStars() const {
-    const int combos = m_whitesLeft * m_combo + comboStep * m_whitesLeft * (m_whitesLeft + 1) / 2;
-    return !failed() && m_score + combos + m_lives * pointsPerSpareLife >= m_threeStarScore;
+    const int combos = m_whitesLeft * m_combo + scoring::comboStep * m_whitesLeft * (m_whitesLeft + 1) / 2;
+    return !failed() && m_score + combos + m_lives * scoring::pointsPerSpareLife >= m_threeStarScore;
 }
 
 void Table::BeginContact(b2Contact* contact) {
@@ -112,12 +105,12 @@ void Table::hitBlock(b2Body* block) {
 void Table::pocketMan(b2Body* man, int pocket) {
     m_fallen.push_back(man);
     if (ballData(man)->m_kind == BALL_BLACK) {
-        m_score = std::max(m_score - blackManPenalty, 0);
+        m_score = std::max(m_score - scoring::blackManPenalty, 0);
         return;
     }
     if (pocket == m_heart.pocket)
         changeLives(m_heart.lives);
-    m_combo += comboStep;
+    m_combo += scoring::comboStep;
     m_score += m_combo;
 }
 
