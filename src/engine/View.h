@@ -2,8 +2,6 @@
 
 #include "engine/core/Geometry.h"
 
-enum class ResolutionPolicy { Unset, ExactFit };
-
 /// Maps the design size onto the frame, which is the part of the window that shows the game.
 class View {
 public:
@@ -13,13 +11,9 @@ public:
     Size getFrameSize() const { return m_frameSize; }
     void setFrameSize(Size size) { m_frameSize = size; }
 
-    /// Exact fit stretches each axis to the frame.
-    void setDesignResolution(Size size, ResolutionPolicy policy = ResolutionPolicy::ExactFit) {
-        m_designSize = size;
-        m_policy = policy;
-    }
+    /// An exact fit: each axis is stretched to the frame.
+    void setDesignResolution(Size size) { m_designSize = size; }
     Size getDesignSize() const { return m_designSize; }
-    ResolutionPolicy getResolutionPolicy() const { return m_policy; }
 
     /// Frame pixels to a point.
     float getScaleX() const { return m_frameSize.width / m_designSize.width; }
@@ -32,6 +26,5 @@ public:
 private:
     Size m_frameSize;
     Size m_designSize;
-    ResolutionPolicy m_policy = ResolutionPolicy::Unset;
     float m_contentScale = 1;
 };

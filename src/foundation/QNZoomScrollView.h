@@ -17,7 +17,6 @@ public:
     void setMaxZoom(float zoom) { m_maxZoom = zoom; }
     /// Only a note for the owner: the two bounds decide whether a pinch zooms.
     void setZoomOn(bool on) { m_bZoomOn = on; }
-    bool isZoomOn() const { return m_bZoomOn; }
     void setZoomScrollTouchEnabled(bool enabled);
     /// Forgets the pinch in progress.
     void initTouchesZoom() { m_pinchDistance = 0; }

@@ -40,8 +40,6 @@ public:
     virtual void updateImagesVisibility();
 
     Node* getNormalImage() const { return m_normalImage; }
-    Node* getSelectedImage() const { return m_selectedImage; }
-    Node* getDisabledImage() const { return m_disabledImage; }
     /// Also gives the button the image's size.
     virtual void setNormalImage(Node* image);
     void setSelectedImage(Node* image);

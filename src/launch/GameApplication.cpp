@@ -59,7 +59,7 @@ void setUpDisplay(Engine& engine) {
     engine.textures().setSheetKey(build::textureKey);
     if (frame.width <= tinyFrame.width && frame.height <= tinyFrame.height)
         engine.textures().setDefaultFormat(PixelFormat::Rgba4444);
-    view.setDesignResolution(s_designSize, ResolutionPolicy::ExactFit);
+    view.setDesignResolution(s_designSize);
 
     const ResourceDir& screenClass = screenClassOf(frame);
     engine.files().addSearchPath(screenClass.directory);
@@ -182,5 +182,5 @@ void GameApplication::onScreenSizeChanged(int width, int height) {
         return;
     View& view = Engine::get().view();
     view.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    view.setDesignResolution(s_designSize, ResolutionPolicy::ExactFit);
+    view.setDesignResolution(s_designSize);
 }

@@ -29,7 +29,6 @@ public:
 
     /// Shows a Page; any other value shows none.
     void setTapIndex(int index);
-    int getTapIndex() const { return m_tapIndex; }
     /// Rewrites the gold and the item counts.
     void onChangeData();
     void refreshItemPrice();

@@ -17,9 +17,7 @@ public:
     ~GdprPopLayer() override;
     bool init() override;
 
-    Node* getBoard() const { return m_board; }
-    /// It starts hidden.
-    TouchSprite* getCloseButton() const { return m_closeButton; }
+    /// The close button starts hidden.
     void hide_CloseX_Btn();
 
     /// These three close the pop-up after their callback.

@@ -1,4 +1,6 @@
 #include "engine/io/Settings.h"
+#include "services/CrossManager.h"
+#include "services/GdprManager.h"
 #include "support/GameHarness.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@ namespace {
 // A Java host finds its methods by exactly these names. "S" stands for "Ljava/lang/String;".
 TEST(Bridge, EveryCallReachesItsHostMethod) {
     const char* const activity = "com/velnor/carrom/AppActivity";
+    const char* const cross = "com/velnor/util/CrossManager";
     const struct {
         void (*make)();
         const char* call;
@@ -67,6 +70,10 @@ TEST(Bridge, EveryCallReachesItsHostMethod) {
         {[] { goshare(4); }, "goshare(4)", "(I)V"},
         {[] { showRewardVideo(); }, "showVideoAd()", "()V"},
         {[] { getRewardVideoState(); }, "getAdmobRewardState()", "()Z"},
+        {[] { cross_getDeviceCountry(); }, "cross_getCountry()", "()S", cross},
+        {[] { cross_getDeviceLanguage(); }, "cross_getLanguage()", "()S", cross},
+        {[] { cross_sendAnalytics("a", "b"); }, "cross_sendAnalytics(a, b)", "(SS)V", cross},
+        {[] { gdpr_getLanguage(); }, "gdpr_getLanguage()", "()S", "com/velnor/util/GdprManager"},
     };
     for (auto [make, call, signature, classPath] : cases) {
         FakeHost host;

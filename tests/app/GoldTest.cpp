@@ -98,6 +98,49 @@ TEST(Economy, DefaultsComeBackAfterAPurge) {
     VarList::purgeSharedVarLIst();
 }
 
+TEST(Economy, EachNumberHasAKeyOfItsOwn) {
+    const struct {
+        const char* key;
+        int (VarList::*get)(int) const;
+        void (VarList::*set)(int, int);
+        int initial;
+    } numbers[] = {
+        {"SVR_SHPITMCNT1", &VarList::getShop_ItemCnt, &VarList::setShop_ItemCnt, 500},
+        {"SVR_SHPITMPRCE1", &VarList::getShop_ItemPrice, &VarList::setShop_ItemPrice, 5500},
+        {"SVR_BYITMCNT1", &VarList::getBuy_ItemCount, &VarList::setBuy_ItemCount, 3},
+        {"SVR_BYITMPRCE1", &VarList::getBuy_ItemPrice, &VarList::setBuy_ItemPrice, 300},
+        {"SVR_ITMONEPRC1", &VarList::getBuy_OneItemPrice, &VarList::setBuy_OneItemPrice, 300},
+        {"SVR_OPENITMSTAGE1", &VarList::get_ItemOpenStage, &VarList::set_ItemOpenStage, 0},
+        {"SVR_MLTMTCHPRICE1", &VarList::getMultiMatchPrice, &VarList::setMultiMatchPrice, 100},
+        {"SVR_MLTRSLTADGLD1", &VarList::getMultiMatchAddGold, &VarList::setMultiMatchAddGold, 2},
+        {"SVR_DAYGFTITMCNT1", &VarList::getTimeGift_ItemCount, &VarList::setTimeGift_ItemCount, 0},
+        {"SVR_ITMCNTNUPRC1", &VarList::getBuy_ContinuePrice, &VarList::setBuy_ContinuePrice, 200},
+        {"SVR_TUTREDPG1", &VarList::getTutor_EndPage, &VarList::setTutor_EndPage, 1},
+        {"SVR_RWRDITMKND1", &VarList::getRewardItemKind, &VarList::setRewardItemKind, 0},
+        {"SVR_RWRDITMCNT1", &VarList::getRewardItemCnt, &VarList::setRewardItemCnt, 20},
+    };
+    VarList vars;
+    vars.init();
+    int value = 7000;
+    for (const auto& [key, get, set, initial] : numbers) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ((vars.*get)(1), initial);
+        (vars.*set)(1, ++value);
+        EXPECT_EQ((vars.*get)(1), value);
+        EXPECT_EQ(vars.GetVarInt32(key), value);
+    }
+}
+
+TEST(Economy, ASwitchIsOnOnlyForOneAndTheIdentifierGetsItsZerosBack) {
+    VarList vars;
+    vars.setCrossOn(true);
+    vars.SetVarInt32("SVR_CRSS_SVR_OK", 2);
+    EXPECT_TRUE(vars.getCrossOn());
+    EXPECT_FALSE(vars.getCross_Svr_OK());
+    vars.setSVR_VAR_AID("1OAA");
+    EXPECT_EQ(vars.getSVR_VAR_AID(), "100A");
+}
+
 class RewardServer : public testing::Test {
 protected:
     /// Each gives the gold that the answer brought, as saved.

@@ -134,6 +134,18 @@ TEST_F(Messages, ListenersMayComeAndGoDuringADelivery) {
     EXPECT_THAT(manager.getQnPlayGameListener(), ElementsAre(&manager, &joining));
 }
 
+TEST_F(Messages, ReplacingTheListenersSilencesTheOldOnesEvenDuringADelivery) {
+    AppManager& manager = appManager();
+    Ear dropped, added;
+    manager.addQnPlayGameListener(&dropped);
+    ear.once = [&] { manager.setQnPlayGameListener({&manager, &added}); };
+    game.deliver("onerror", "", "1");
+    game.deliver("onerror", "", "2");
+    EXPECT_THAT(ear.heard, ElementsAre("error 1"));
+    EXPECT_THAT(dropped.heard, IsEmpty());
+    EXPECT_THAT(added.heard, ElementsAre("error 2"));
+}
+
 TEST_F(Messages, ThePlayersRecordsAreFilledAndExchanged) {
     game.deliverRoomEvent("SetMy",
                           {{"name", "Asha"}, {"realname", "Asha Rao"}, {"id", "g1"}, {"parid", "p1"}});

@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "support/GameHarness.h"
 
 #include <gmock/gmock.h>
@@ -256,6 +257,24 @@ TEST_F(SaveFiles, OnlyDownloadsWithPlainNamesAreDeleted) {
         EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
     for (const std::string& file : kept)
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
+}
+
+TEST(DeviceSettings, AreFoundUnderTheirStoredKeysAfterARestart) {
+    GameHarness game;
+    appManager().setAgree(true);
+    appManager().setGameSpeed(2);
+    appManager().setAchivRegistered(7, true);
+    appManager().setTutorPlayCnt(0, 3);
+    game.restart();
+
+    const AppManager& app = appManager();
+    const Settings& stored = game.engine().settings();
+    EXPECT_TRUE(app.getAgree() && stored.getBool("agree"));
+    EXPECT_TRUE(app.getStageOpenOn() && stored.getBool("STAGE_OPEN_ON"));
+    EXPECT_TRUE(app.getAchivRegistered(7) && stored.getBool("USERACHIV7"));
+    EXPECT_FALSE(app.getAchivRegistered(8));
+    EXPECT_THAT((std::array{app.getGameSpeed(), stored.getInt("GMSPDIDX")}), testing::Each(2));
+    EXPECT_THAT((std::array{app.getTutorTotalPlayCnt(), stored.getInt("TTRPLYCNT0")}), testing::Each(3));
 }
 
 } // namespace

@@ -42,6 +42,7 @@ TEST(Numbers, BecomeText) {
         {itoa(INT_MIN, 2), "-1" + std::string(31, '0')},
         {itoa(UINT_MAX, 36), "1z141z3"},
         {ltoa(LLONG_MIN), "-9223372036854775808"},
+        {ltoa(ULLONG_MAX, 16), "ffffffffffffffff"},
         {ftoa(1.5, 0), "2"},
         {ftoa(1.0 / 3, 9), "0.333333333"},
         {ftoa(1.0 / 3, 10), "0.3333"},
@@ -114,6 +115,8 @@ TEST(Calendar, SplitsDurations) {
 TEST(Text, SplitsReplacesAndCompares) {
     EXPECT_THAT(qnutils::str_split("|a||b|", '|'), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(qnutils::str_split("", '|'), IsEmpty());
+    std::vector<std::string> pieces{"kept"};
+    EXPECT_THAT(qnutils::str_split("a|b", '|', pieces), ElementsAre("kept", "a", "b"));
     EXPECT_THAT(qnutils::split(", a,,b c,", ", "), ElementsAre("a", "b", "c"));
 
     std::string text = "a|b|";

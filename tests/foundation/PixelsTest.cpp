@@ -65,6 +65,13 @@ TEST_F(Pixels, OverlapsInAGroupAreMarked) {
     EXPECT_EQ(pixel({95, 100}).b, 0);
 }
 
+TEST_F(Pixels, AMarkedRectangleIsRedInsideItsBorder) {
+    screen->addChild(collision.drawRect({100, 200, 40, 20}, {0, 255, 0, 255}));
+    EXPECT_EQ(pixel({135, 215}), (Rgba{255, 0, 0, 255}));
+    EXPECT_GT(pixel({99.5f, 210}).g + pixel({100.5f, 210}).g, 0);
+    EXPECT_EQ(pixel({135, 225}).r, 0);
+}
+
 TEST_F(Pixels, EachEffectChangesTheLookAndComesOffAgain) {
     constexpr Vec2 middle{100, 100};
     constexpr Vec2 justOutside{116.5f, 100};

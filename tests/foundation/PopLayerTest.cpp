@@ -1,7 +1,9 @@
 #include "WidgetTest.h"
 
+#include "engine/io/Files.h"
 #include "foundation/PopLayer.h"
 #include "foundation/Widgets.h"
+#include "support/SolidPng.h"
 
 namespace {
 
@@ -55,6 +57,28 @@ TEST_F(PopUp, EachWayOutRunsItsCallbacksAndCloses) {
     EXPECT_THAT(sounds, ElementsAre("BTN_CLICK", "BTN_CLICK", "BTN_CLICK", "BTN_CLICK_ERROR"));
 }
 
+TEST_F(PopUp, ButtonsFromFilesAnswerAsTheirKind) {
+    const std::string picture = dataDirectory() + "button.png";
+    ASSERT_TRUE(writeFileAtomically(picture, solidPng(100, 60)));
+    for (const float x : {100.f, 300.f, 500.f}) {
+        PopLayer* box = PopLayer::create();
+        box->addYesBtn(picture, 100, 82, note('y'));
+        box->addNoBtn(picture, 300, 82, note('n'));
+        box->addOkBtn(picture, 500, 82, note('o'));
+        box->show(screen, box->getPopSize().centre());
+        tap(Vec2(x, 82));
+        stepFrames(2);
+    }
+    EXPECT_EQ(ran, "yno");
+}
+
+TEST_F(PopUp, ABoxThatIsASceneHasNobodyToRemoveIt) {
+    show(PopLayer::scene());
+    tapPicture("common/bt_close.webp");
+    stepFrames(2);
+    EXPECT_TRUE(find<PopLayer>());
+}
+
 TEST_F(PopUp, TwoTapsInOneFrameBothCount) {
     PopLayer::createQuestion("Sure?", note('y'))->show(screen, {360, 320});
     const Touch finger{.location = centreOf(*findSprite(PopLayer::yesFrame))};
@@ -94,6 +118,11 @@ TEST_F(PopUp, TheMessageFollowsThePanel) {
     box->setMessagePositionX(-1);
     box->setMessagePositionY(1.5f);
     EXPECT_EQ(box->getMessageLabel()->getPosition(), Vec2(24, 504));
+
+    Sprite* background = Sprite::create();
+    box->setBackground(background, 0.5f, 0.25f);
+    EXPECT_EQ(background->getParent(), box->getPanel());
+    EXPECT_EQ(background->getPosition(), Vec2(290, 125));
 }
 
 } // namespace

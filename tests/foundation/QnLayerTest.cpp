@@ -118,4 +118,9 @@ TEST_F(WidgetTest, ADimmerCoversTheScreenInsideAScaledLayer) {
     EXPECT_NEAR(bounds.maxY(), 1280, 0.01);
 }
 
+TEST_F(WidgetTest, AScaleCanAddPointsToEitherSide) {
+    const Node* node = Sprite::createWithSpriteFrame(addFrame("picture", 100, 60));
+    EXPECT_EQ(Vec2(getScaleXAdd(node, 50), getScaleYAdd(node, -15)), Vec2(1.5f, 0.75f));
+}
+
 } // namespace

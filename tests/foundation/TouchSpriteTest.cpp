@@ -179,4 +179,29 @@ TEST_F(WidgetTest, ATiledButtonEditsItsFrames) {
     EXPECT_EQ(button->getTileIndex(), 0);
 }
 
+TEST_F(Button, ATiledOneMakesItsOwnImagesAndKeepsItsColourFromThem) {
+    button->setColor({1, 2, 3});
+    EXPECT_EQ(findSprite("normal")->getColor(), (Rgb{1, 2, 3}));
+
+    TouchTiledSprite* tiled = place(screen, TouchTiledSprite::create("", "", "", recorder), off);
+    tiled->setNormalImage(Sprite::createWithSpriteFrame(addFrame("tile")));
+    tiled->setSelectedImageAutoCreate();
+    tiled->setDisabledImageAutoCreate();
+    tiled->setColor({1, 2, 3});
+    const auto look = [this] {
+        return std::pair(findSprite("tile")->getColor(), +findSprite("tile")->getOpacity());
+    };
+    EXPECT_EQ(look(), std::pair(colors::white, 255));
+
+    tiled->getMultiTouchListener()->setEnabled(false);
+    engine().events().addListener(tiled->getSingleTouchListener(), tiled);
+    tap(off);
+    EXPECT_EQ(events, "BE");
+    EXPECT_EQ(look(), std::pair(colors::white, 200)) << "a single touch leaves it selected";
+    tiled->ccTouchCancelled(nullptr, nullptr);
+    EXPECT_EQ(look(), std::pair(colors::white, 255));
+    tiled->setEnabled(false);
+    EXPECT_EQ(look(), std::pair(Rgb{55, 55, 55}, 196));
+}
+
 } // namespace

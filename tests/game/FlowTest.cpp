@@ -213,4 +213,36 @@ TEST_F(Flow, EachPocketedPieceHasItsSound) {
     }
 }
 
+TEST_F(Flow, AListedEffectGoesWhenItIsRemovedOrTheBoardIsReset) {
+    ScreenlessGame game;
+    StageSolver& solver = game.solver();
+    const RefPtr<Node> first = makeRef<Node>(), second = makeRef<Node>();
+    for (Node* effect : {first.get(), second.get()}) {
+        game.getObjectLayer()->addChild(effect);
+        solver.addAniSprite(effect);
+    }
+    solver.addAniSprite(nullptr);
+    solver.removeAniSprite(nullptr);
+    solver.removeAniSprite(first);
+    EXPECT_FALSE(first->getParent());
+    EXPECT_EQ(solver.m_aniSprites.size(), 1u);
+
+    solver.resetGame();
+    EXPECT_FALSE(second->getParent());
+    EXPECT_THAT(solver.m_aniSprites, testing::IsEmpty());
+}
+
+TEST_F(Flow, InitForgetsTheGameButNotAnInvitation) {
+    ScreenlessGame game;
+    StageSolver& solver = game.solver();
+    game.run(1);
+    solver.m_score = solver.m_continueCnt = 2;
+    solver.m_bInvited = true;
+    solver.init();
+    EXPECT_EQ(solver.m_state, STATE_IDLE);
+    EXPECT_EQ(solver.m_stateTime, 0);
+    EXPECT_FALSE(solver.m_bRunning || solver.m_score || solver.m_continueCnt);
+    EXPECT_TRUE(solver.m_bInvited);
+}
+
 } // namespace

@@ -42,6 +42,62 @@ TEST(LineGeometry, CrossesSegmentsCirclesAndTheCushion) {
     EXPECT_EQ(getdistanceWall({700, 480}, 0), 0);
 }
 
+TEST(LineGeometry, TheEdgesOfABoxBelongToIt) {
+    const struct {
+        Vec2 centre;
+        bool overlaps, inside;
+    } boxes[] = {{{100, 200}, true, true},  {{130, 215}, true, true},  {{131, 200}, true, false},
+                 {{100, 184}, true, false}, {{150, 225}, true, false}, {{151, 200}, false, false},
+                 {{100, 174}, false, false}};
+    for (const auto& [centre, overlaps, inside] : boxes) {
+        SCOPED_TRACE(fmt::format("{}, {}", centre.x, centre.y));
+        EXPECT_EQ(isCollideAABB(centre.x, centre.y, 10, 5, 100, 200, 40, 20), overlaps);
+        EXPECT_EQ(givenPosInBox(centre.x, centre.y, 10, 5, 100, 200, 40, 20), inside);
+    }
+    EXPECT_EQ(getDistance(1, 2, 4, 6), 5);
+}
+
+TEST_F(GameTest, ABoxCollidesWithEveryBallButTheStriker) {
+    ScreenlessGame game;
+    const Vec2 striker = scenePosition(game.engine().m_striker);
+    EXPECT_FALSE(game.engine().isCollideBallsAABB(striker.x, striker.y, 5, 5));
+    EXPECT_TRUE(game.engine().isCollideBallsAABB(board::centre.x, board::centre.y, 1, 1));
+    EXPECT_FALSE(game.engine().isCollideBallsAABB(200, 480, 5, 200));
+    EXPECT_TRUE(game.engine().isCollideBallsAABB(200, 480, 200, 5));
+}
+
+TEST(BoardWorld, EachShapeIsRemovedFromItsOwnList) {
+    using World = BoardWorld;
+    const struct {
+        BlockType type;
+        bool (World::*contains)(const b2Body*) const;
+        void (World::*remove)(b2Body*, bool);
+        void (World::*removeAll)();
+    } shapes[] = {
+        {BLOCK_CIRCLE, &World::isContainsCircleBlockBody, &World::removeBlockCircleBody,
+         &World::removeAllBlockCircleBody},
+        {BLOCK_BOX, &World::isContainsBoxBlockBody, &World::removeBlockBoxBody,
+         &World::removeAllBlockBoxBody},
+        {BLOCK_TRIANGLE, &World::isContainsTriangleBlockBody, &World::removeBlockTriangleBody,
+         &World::removeAllBlockTriangleBody},
+        {BLOCK_PENTAGON, &World::isContainsPentagonBlockBody, &World::removeBlockPentagonBody,
+         &World::removeAllBlockPentagonBody},
+    };
+    World world;
+    const int tableBodies = world.m_world->GetBodyCount();
+    for (const auto& [type, contains, remove, removeAll] : shapes) {
+        SCOPED_TRACE(type);
+        for (const float x : {200.f, 300.f, 400.f})
+            EXPECT_TRUE((world.*contains)(world.addBlockBody(type, x, 400, 38, 0)));
+        (world.*remove)(nullptr, false);
+        (world.*remove)(world.blockList(type)[1], false);
+        EXPECT_EQ(world.blockList(type).size(), 2u);
+        (world.*removeAll)();
+        EXPECT_THAT(world.allBlocks(), testing::IsEmpty());
+        EXPECT_EQ(world.m_world->GetBodyCount(), tableBodies);
+    }
+}
+
 TEST(BoardWorld, RefusesNumbersThatWouldStopThePhysicsLibrary) {
     BoardWorld world;
     EXPECT_FALSE(world.addBallBody(NAN, 300, 15));
@@ -72,8 +128,9 @@ TEST(BoardWorld, DrawsItsOutlinesOnlyWhenAsked) {
     };
     Harness harness;
     BoardWorld& world = harness.show(makeAutoreleased<WorldView>())->world;
+    world.addBlockBoxBody(400, 500, 38, 0);
     for (bool shown : {false, true}) {
-        world.m_settings.drawShapes = shown;
+        world.m_settings.drawShapes = world.m_settings.drawAABBs = world.m_settings.drawCOMs = shown;
         harness.draw();
         EXPECT_EQ(harness.engine().renderer().getDrawCallCount(), shown ? 1 : 0);
     }
@@ -102,6 +159,17 @@ TEST(Prediction, MeetsTheLargerTriangleAndForgetsARemovedBlock) {
     EXPECT_FALSE(world.removeBlock(&pointingDown));
     world.predict({360, 256}, {0, 1}, {360, 600});
     EXPECT_EQ(world.m_hitBody, world.m_target);
+}
+
+TEST(Prediction, GoesOnWithoutABallThatWasRemoved) {
+    GameEngineTest world;
+    world.removeBallBody(world.m_target);
+    world.predict({360, 256}, {0, 1}, {360, 600});
+    EXPECT_TRUE(world.m_bHitWall);
+
+    world.removeAllBallBody();
+    world.predict({360, 256}, {0, 1}, {360, 600});
+    EXPECT_EQ(world.m_striker, nullptr);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ TEST(Launch, TheFrameDecidesTheScaleAndTheTextureFormat) {
         GameHarness game({.start = Start::FirstScene, .frameSize = frame});
         EXPECT_NEAR(appManager().m_scaleX, scale.x, 0.005) << frame.width;
         EXPECT_NEAR(appManager().m_scaleY, scale.y, 0.005) << frame.width;
+        EXPECT_EQ(game.engine().view().getContentScaleFactor(), 1) << "one set of pictures serves all";
         EXPECT_EQ(game.engine().textures().getDefaultFormat() == PixelFormat::Rgba4444, halfSizeTextures);
     }
 }

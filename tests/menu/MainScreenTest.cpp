@@ -162,6 +162,20 @@ TEST_F(MainScreen, ClassicSetUpRemembersTheSeatsAndStartsTheGame) {
     EXPECT_EQ(saveData().getAppDataInt(slot::classicCursor), 3);
 }
 
+TEST_F(MainScreen, TheBettingPopUpClosesByItsButtonOrTheGiftTimer) {
+    enterMenu().showPop(MenuScene::PopBetting);
+    press("common/bt_close.webp");
+    EXPECT_FALSE(isShowing("common/popup_betting_bg.webp"));
+    EXPECT_EQ(heard().timesPlayed("BTN_CLICK_ERROR"), 1);
+
+    menu().schedule(&MenuScene::OnClick_daygift_get_fullad_timer, 0.1f);
+    for (const bool timerHasRun : {false, true}) {
+        menu().showPop(MenuScene::PopBetting);
+        settle();
+        EXPECT_EQ(isShowing("common/popup_betting_bg.webp"), timerHasRun);
+    }
+}
+
 class Promotion : public MenuTest {
 protected:
     /// Three promotions, of which the first has no picture.

@@ -153,7 +153,11 @@ TEST_F(Panels, AFailedSignOutEndsTheWaitAndKeepsTheAccount) {
 
 TEST_F(Panels, WithdrawingConsentEndsTheGame) {
     GdprManager::getInstance()->setAgree();
+    ServerAddresses::get().consentHost = "consent.example";
     enterMenu().onClick_DisAgree();
+    press("gdpr/learnmore.webp");
+    EXPECT_THAT(host().firstArguments("gdpr_openUrl"),
+                ElementsAre("http://consent.example:33364/GdprServer/aosdesc.html"));
     press("gdpr/bt_no.webp");
     EXPECT_TRUE(GdprManager::getInstance()->getGdprAgree());
 

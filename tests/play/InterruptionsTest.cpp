@@ -1,6 +1,8 @@
 #include "support/PlayHarness.h"
 
 #include "foundation/PopLayer.h"
+#include "menu/MenuScene.h"
+#include "menu/ShopScene.h"
 #include "play/PauseLayer.h"
 #include "support/Click.h"
 
@@ -143,6 +145,46 @@ TEST_F(Interruptions, AnInvitationThatIsTurnedDownIsNotAcceptedByTheMenu) {
     EXPECT_FALSE(canShoot());
     waitForMenu();
     EXPECT_THAT(host().requests("googleinviteedok"), IsEmpty());
+}
+
+TEST(ClassicResult, CanBeSharedAndLeadsToTheMenuPastAnAdvertisement) {
+    PlayHarness h;
+    h.startClassic(0);
+    saveData().setReviewClicked(true);
+    h.solver().endGame(true, false);
+    h.waitForState(STATE_STOPPED);
+    h.tapPicture("gameui/result_share_bt.webp");
+    EXPECT_THAT(h.host().callsTo("goshare"), ElementsAre("goshare(4)"));
+
+    h.tapPicture(button::menu);
+    h.waitForMenu();
+    EXPECT_EQ(h.host().count("showFullAd"), 1);
+    EXPECT_EQ(appManager().getFullAdPoint(), 0);
+}
+
+TEST(NodeHelpers, StopWhatTheyHideOrRemoveAndIgnoreNull) {
+    const struct {
+        void (*apply)(Node*);
+        bool visible, attached, moving;
+    } helpers[] = {
+        {MenuScene::hideObject, false, true, false},   {MenuScene::removeObject, true, false, false},
+        {ShopScene::hideObject, false, true, false},   {PlayScene::hideObject, false, true, false},
+        {PlayScene::removeObject, true, false, false}, {StageSolver::hideAndStopObject, false, true, false},
+        {StageSolver::hideObject, false, true, true},  {StageSolver::removeObject, true, false, false},
+    };
+    Harness harness;
+    Node* parent = harness.show(Node::create());
+    for (const auto& helper : helpers) {
+        SCOPED_TRACE(&helper - helpers);
+        const RefPtr<Node> node = makeRef<Node>();
+        parent->addChild(node);
+        node->runAction(act::delay(1));
+        helper.apply(nullptr);
+        helper.apply(node);
+        EXPECT_EQ(node->isVisible(), helper.visible);
+        EXPECT_EQ(node->getParent() != nullptr, helper.attached);
+        EXPECT_EQ(node->hasActions(), helper.moving);
+    }
 }
 
 } // namespace

@@ -79,4 +79,11 @@ TEST(TurnSequence, DropsWhatIsLateOrRepeated) {
         EXPECT_EQ(sequence.accept(message.ti, message.ki, message.cd), message.accepted) << message.why;
 }
 
+TEST(TurnSequence, MessagesSortByTheirNumber) {
+    EXPECT_TRUE(CompareTickIncSort(R"({"ti": 9})", R"({"ti": 10})"));
+    EXPECT_FALSE(CompareTickIncSort(R"({"ti": 9})", R"({"ti": 9})"));
+    EXPECT_FALSE(CompareTickIncSort(R"({"ti": 9})", "{}"));
+    EXPECT_TRUE(CompareTickIncSort(R"({"ti": 9})", "{"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "play/MatchBlocks.h"
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -458,6 +459,44 @@ TEST_F(Match, InARematchTheComputerTakesTheOtherSeat) {
     EXPECT_FALSE(h.table().isMyturn());
     h.waitForTurn();
     EXPECT_EQ(h.table().getPlayerIndex(), 1);
+}
+
+TEST_F(Match, SomePlacementsAreShownToThePeerOnWholePixels) {
+    begin(true);
+    for (int drags = 0; sent("mg_trnd") == 0; ++drags) {
+        ASSERT_LT(drags, 50);
+        h.placeStriker({drags % 2 ? 300.6f : 420.6f, 256});
+    }
+    const JsonValue message = h.host().messagesToOpponent("mg_trnd").front();
+    EXPECT_EQ(message["ki"].asInt(), TURN_APPLY_IF_NEWER);
+    EXPECT_EQ(message["cd"].asInt(), TURN_PLACEMENT);
+    EXPECT_EQ(
+        message["controldataString"].asString(),
+        (ControlDataBlock{glm::trunc(h.striker()), {h.table().m_aimDir.x, h.table().m_aimDir.y}, 0}.toHex()));
+}
+
+TEST_F(Match, APauseIsAnnouncedAndANewBoardCanBeOrdered) {
+    begin(true);
+    h.scene().sendMsg_Pause();
+    h.scene().sendMsg_Resume();
+    EXPECT_THAT((std::array{sent("mg_pas"), sent("mg_res")}), ElementsAre(1, 1));
+
+    for (const auto& [level, stage] : {std::pair{Json::Value(7), 7}, {Json::Value("7"), 0}}) {
+        h.scene().setBattleGame(makeObject({{"lv", level}}));
+        EXPECT_EQ(PlayScene::m_stageIdx, stage);
+        EXPECT_EQ(h.solver().m_state, STATE_MATCH_WAIT);
+    }
+}
+
+TEST_F(Match, ARematchAskedForBeforeTheEndWaitsForIt) {
+    begin(false);
+    receive("mg_rty");
+    h.scene().setMyRetry(true);
+    h.run(0.5f);
+    EXPECT_EQ(h.solver().m_state, STATE_PLAY);
+    h.scene().stopGame();
+    h.run(0.2f);
+    EXPECT_EQ(h.solver().m_state, STATE_MATCH_WAIT);
 }
 
 TEST_F(Match, AServiceErrorIsShownAndTheMatchGoesOn) {

@@ -1,12 +1,15 @@
 #include "foundation/PopLayer.h"
 #include "foundation/qnutils.h"
 #include "services/CrossManager.h"
+#include "services/ServiceEntries.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
 #include "support/SolidPng.h"
 
 #include <gmock/gmock.h>
 #include <json/json.h>
+
+#include <thread>
 
 namespace {
 
@@ -136,6 +139,15 @@ TEST_F(CrossPromotion, ANoticeCanOnlyWriteAPicture) {
     }
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(qnutils::loadFile("fine.png"), "payload");
+}
+
+TEST_F(CrossPromotion, TheHostsEntryKeepsTheManagerAndItsOrientation) {
+    EXPECT_EQ(cross().getCrossCDNOrientation(), "col");
+    cross().setCrossCDNOrientation(ORIENTAL_ROW);
+    std::thread(NativeCrossSet).join();
+    step();
+    EXPECT_TRUE(cross().getCrossCDNEnable()) << "a new manager would have it off";
+    EXPECT_EQ(cross().getCrossCDNOrientation(), "row");
 }
 
 TEST_F(CrossPromotion, TopicsFollowTheLanguage) {

@@ -39,10 +39,6 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setTextureRect(frame->getRect());
 }
 
-void Sprite::setSpriteFrame(std::string_view name) {
-    setSpriteFrame(Engine::get().spriteFrames().get(name));
-}
-
 SpriteFrame* Sprite::getSpriteFrame() const {
     if (!m_frame || m_frame->getRect() == m_textureRect)
         return m_frame;

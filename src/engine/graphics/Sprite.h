@@ -18,7 +18,6 @@ public:
 
     /// Shows the frame and takes its size. Null, or an unknown name (which is logged), changes nothing.
     void setSpriteFrame(SpriteFrame* frame);
-    void setSpriteFrame(std::string_view name);
     /// What the sprite shows now; null without a texture.
     SpriteFrame* getSpriteFrame() const;
 
