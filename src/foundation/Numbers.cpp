@@ -17,20 +17,17 @@ std::string inBase(Integer value, int base) {
     return {digits, std::to_chars(std::begin(digits), std::end(digits), value, base).ptr};
 }
 
-/// The digits of a positive number, from the one that stands for 10 to the power `position`.
-std::string decimalDigits(double x, int position) {
-    constexpr double negligible = 1e-14;
-    std::string text;
-    for (;; --position) {
-        const double weight = std::pow(10.0, position);
-        const double digit = std::clamp(std::floor(x / weight), 0.0, 9.0);
-        x -= digit * weight;
-        text += static_cast<char>('0' + static_cast<int>(digit));
-        if (position <= 0 && x <= negligible)
-            return text;
-        if (position == 0)
-            text += '.';
+/// Digits after the first significant one: as many as a double holds for certain.
+constexpr int keptDigits = 14;
+
+/// "2.50" becomes "2.5", and "3.00" becomes "3".
+std::string withoutTrailingZeros(std::string text) {
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
     }
+    return text;
 }
 
 } // namespace
@@ -64,14 +61,19 @@ std::string dtoa(double x) {
     if (std::isinf(x))
         return sign + "inf";
 
+    // Rounded, not cut: cutting the binary value would write 0.3 as 0.29999999999999.
     const double size = std::abs(x);
     const int magnitude = static_cast<int>(std::log10(size));
-    if (magnitude < (x < 0 ? 9 : 14) && magnitude > -9)
-        return sign + decimalDigits(size, std::max(magnitude, 0));
+    if (magnitude < (x < 0 ? 9 : 14) && magnitude > -9) {
+        const int firstDigit = static_cast<int>(std::floor(std::log10(size)));
+        return sign +
+               withoutTrailingZeros(fmt::format("{:.{}f}", size, std::max(keptDigits - firstDigit, 0)));
+    }
 
-    const int exponent = static_cast<int>(std::floor(std::log10(size)));
-    const double mantissa = static_cast<double>(size / std::pow(10.0L, exponent));
-    return fmt::format("{}{}e{:+}", sign, decimalDigits(mantissa, 0), exponent);
+    const std::string scientific = fmt::format("{:.{}e}", size, keptDigits);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    return fmt::format("{}{}e{:+}", sign, withoutTrailingZeros(scientific.substr(0, e)), exponent);
 }
 
 std::string clarify_number(long long value) {

@@ -36,7 +36,7 @@ std::string ltoa(long long value, int base = 10);
 std::string ltoa(unsigned long long value, int base = 10);
 /// Fixed point. A precision above 9 counts as 4.
 std::string ftoa(double x, int precision);
-/// Up to 14 decimals, with an exponent for very large and very small numbers.
+/// Rounded to 15 significant digits, with an exponent for very large and very small numbers.
 std::string dtoa(double x);
 /// "1,234,567".
 std::string clarify_number(long long value);
