@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -57,7 +58,8 @@ bool AgreeManager::is_AgreeSceneView() {
     const std::time_t savedAt = std::strtoll(settings().getString(saveTimeKey).c_str(), nullptr, 10);
 
     m_bShowAgree = savedAt == 0 || m_savedPolicyVer == 0 || m_savedCheckDays == 0;
-    if (m_bShowAgree || std::difftime(m_checkTime, savedAt) / secondsPerDay >= m_savedCheckDays)
+    const double wholeDays = std::trunc(std::difftime(m_checkTime, savedAt) / secondsPerDay);
+    if (m_bShowAgree || wholeDays >= m_savedCheckDays)
         cdn_connect();
     return m_bShowAgree;
 }
