@@ -68,7 +68,7 @@ bool MenuScene::dragPanel(SlidingPanel& panel, const Touch* touch, tagCLICK_EVEN
 }
 
 bool MenuScene::onClick_GplusBlackBack(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
-    return onGatedTap(gates::panelDimmer, event, inside, click_sound::none, [this] {
+    return onGatedTap(gates::panelDimmer, event, inside, [this] {
         if (m_bGplusOpen)
             hideGplus();
         else if (m_bOptionOpen)

@@ -58,9 +58,11 @@ TEST_F(Panels, TabOrDimmerClosesThemAndNoButtonBehindActs) {
     tap(onStageButton);
     settle();
     EXPECT_EQ(panelX(), 231) << "a tap during the slide does nothing";
+    heard().clear();
     tap(onStageButton);
     settle();
     EXPECT_EQ(panelX(), 720);
+    EXPECT_EQ(heard().timesPlayed("BTN_CLICK"), 1) << "the dimmer clicks as a button does";
     EXPECT_TRUE(isShowing("menu/main_title.webp"));
 }
 
