@@ -143,6 +143,8 @@ void PlayScene::finishStart() {
     unschedule(&PlayScene::showStartEnd);
     m_solver->makeBlocks();
     hideEffectLayer();
+    hideMultiNoGoldLayer();
+    hideOppWaitEffect();
     m_solver->startGame();
 }
 

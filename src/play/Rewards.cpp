@@ -131,13 +131,20 @@ void PlayScene::payMatchWin() {
 
 // Rewarded videos
 
+// The two video buttons of the fail panel also set the clock of the finished game back to 0.
+
 bool PlayScene::onClick_ContinueRewardContinuePop(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
-    return onTap(event, inside, [this] { watchVideoFor(RewardPurpose::Continue); });
+    return onTap(event, inside, [this] {
+        m_solver->m_stateTime = 0;
+        watchVideoFor(RewardPurpose::Continue);
+    });
 }
 
-bool PlayScene::onClick_ContinueRewardPop(Ref* sender, Touch* touch, tagCLICK_EVENT_ID event, int tag,
-                                          bool inside) {
-    return onClick_RewardPop(sender, touch, event, tag, inside);
+bool PlayScene::onClick_ContinueRewardPop(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {
+    return onTap(event, inside, [this] {
+        m_solver->m_stateTime = 0;
+        watchVideoFor(RewardPurpose::Gold);
+    });
 }
 
 bool PlayScene::onClick_RewardPop(Ref*, Touch*, tagCLICK_EVENT_ID event, int, bool inside) {

@@ -1,5 +1,6 @@
 #include "support/PlayHarness.h"
 
+#include "app/records/VarList.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -143,6 +144,40 @@ TEST(Hud, ShowsDebtsAndAnnouncesACoverOnce) {
     EXPECT_EQ(h.findSprites("gameui/ingame_lock.webp").size(), 1u);
     ASSERT_TRUE(h.findLabel("2"));
     EXPECT_GT(h.centreOf(*h.findLabel("2")).x, 360);
+}
+
+TEST(Effects, TheTutorialTurnsItsPagesAndTheBackKeySkipsTheRest) {
+    PlayHarness h({}, oneStage());
+    VarList::getInstance()->setTutor_EndPage(1, 3);
+    h.openGame(GAMEMODE_STAGE, 0);
+    h.tapPicture("common/popup_help_bg.webp");
+    EXPECT_EQ(h.scene().m_tutorialPage, 1);
+    EXPECT_EQ(h.solver().m_state, STATE_TUTORIAL);
+    EXPECT_EQ(std::ranges::count(h.showingNodes(), "spine_tutorial_contents", &Node::getName), 1);
+
+    h.pressBack();
+    h.waitForTurn();
+    EXPECT_TRUE(h.canShoot());
+    EXPECT_FALSE(h.isShowing("common/popup_help_bg.webp"));
+}
+
+TEST(Hud, AnItemIsOfferedFromItsStageOn) {
+    PlayHarness h({}, {oneStage()[0], oneStage()[0]});
+    VarList::getInstance()->set_ItemOpenStage(0, 1);
+    VarList::getInstance()->set_ItemOpenStage(1, 1);
+    for (const AppSlot offered : {slot::undoEnabled, slot::longGuideEnabled})
+        saveData().setAppDataInt(offered, 0);
+    saveData().setAppDataInt(slot::undoItems, 2);
+    saveData().setAppDataInt(slot::longGuideItems, 5);
+
+    h.startStage(0);
+    EXPECT_EQ(h.savedRecord().getAppDataInt(slot::undoEnabled), 0);
+    EXPECT_FALSE(h.findLabel("2") || h.findLabel("5")) << "no count for an item not yet offered";
+
+    h.startStage(1);
+    EXPECT_EQ(h.savedRecord().getAppDataInt(slot::undoEnabled), 1);
+    EXPECT_EQ(h.savedRecord().getAppDataInt(slot::longGuideEnabled), 1);
+    EXPECT_TRUE(h.findLabel("2") && h.findLabel("5"));
 }
 
 TEST(Effects, APocketEffectWearsTheSeatsSkinAndRemovesItself) {

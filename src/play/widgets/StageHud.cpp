@@ -28,7 +28,10 @@ ItemButton::ItemButton(Node* parent, std::string_view frame, Vec2 position, Clic
       m_plusMark(addSprite(m_button, "gameui/ingame_item_puls.webp", {215, 26})), m_owned(owned),
       m_offered(offered) {
     m_countLabel->setMaxWidth(56);
-    showCount();
+    // Until the item is offered, the button shows neither a count nor the mark that asks to buy one.
+    m_countLabel->setVisible(false);
+    m_plusMark->setVisible(false);
+    refresh();
 }
 
 void ItemButton::enableIfOffered() const {
@@ -44,6 +47,7 @@ void ItemButton::refresh() const {
 void ItemButton::showCount() const {
     const int count = saveData().getAppDataInt(m_owned);
     setNumber(m_countLabel, count);
+    m_countLabel->setVisible(true);
     m_plusMark->setVisible(count == 0);
 }
 
@@ -60,8 +64,11 @@ StageHud::StageHud(Node* layer, PlayScene& scene)
       m_heartWarnAni(addBoardSkeleton(layer, "spine_stage_HeartWarn", {72, 1080})) {
     addSprite(layer, "gameui/ingame_text_score.webp", {172, 1106});
     m_heartWarnAni->setVisible(false);
+    // The two upper lines lie a tenth of the gauge apart, and their stars must not overlap.
+    constexpr float starScale = 0.8f;
     for (std::size_t star = 0; star < m_starMarks.size(); ++star) {
         m_starMarks[star] = addSprite(m_scoreGauge.frame(), "gameui/ingame_star2.webp", {0, 7});
+        m_starMarks[star]->setScale(starScale);
         m_starLit[star] = addSprite(m_starMarks[star], "gameui/ingame_star1.webp", {22, 21});
     }
 }

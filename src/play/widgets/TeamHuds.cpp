@@ -85,8 +85,11 @@ void ClassicHud::refreshSeats(const GameEngine& engine) const {
 void ClassicHud::refresh(GameEngine& engine) const {
     for (const int team : {BALL_WHITE, BALL_BLACK})
         m_teamPanels[team].refresh(engine, team);
+    const int shooter = engine.getPlayerIndex();
+    if (shooter < 0 || shooter >= seatCount)
+        return;
     for (int seat = 0; seat < seatCount; ++seat) {
-        const bool shoots = seat == engine.getPlayerIndex();
+        const bool shoots = seat == shooter;
         m_seats[seat].striker->setOpacity(shoots ? 255 : 64);
         m_seats[seat].name->setOpacity(shoots ? 255 : 64);
         if (shoots)
