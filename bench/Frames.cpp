@@ -42,14 +42,25 @@ public:
         record(seconds);
     }
 
+    /// What the frame left behind, such as where the aim points, which tells one replay from another.
+    void note(double value) { m_notes.push_back(value); }
+
     int framesTimed() const { return static_cast<int>(m_frames.size()); }
     int mostDrawCalls() const { return m_mostDrawCalls; }
     const FloorFrame& floor() const { return m_floor; }
+    const Samples& frames() const { return m_frames; }
+    const Samples& floors() const { return m_floors; }
+    const Samples& notes() const { return m_notes; }
+
+    /// Throws unless enough frames were timed and the game logged no error.
+    void requireSound() const {
+        require(framesTimed() >= fewestFrames, "too few frames had work to do");
+        require(errors().empty(), "the game logged an error");
+    }
 
     /// That percentile of the frames, against the median floor frame.
     Row row(std::string name, double fraction, double limit) const {
-        require(framesTimed() >= fewestFrames, "too few frames had work to do");
-        require(errors().empty(), "the game logged an error");
+        requireSound();
         return {std::move(name), percentile(m_frames, fraction), median(m_floors), unit::milliseconds, limit};
     }
 
@@ -70,8 +81,35 @@ private:
     FloorFrame m_floor;
     Samples m_frames;
     Samples m_floors;
+    Samples m_notes;
     int m_mostDrawCalls = 0;
 };
+
+/// A high percentile is decided by a few frames, and on a busy machine those are the frames whose thread lost
+/// its core to another program for a while. So the session is played more than once, on a new bench with the
+/// same seed and the same input each time, and each frame counts at the least it took. A frame that is slow
+/// in every replay is slow.
+Row leastOfReplays(std::string name, const std::function<void(Bench&)>& session, double fraction,
+                   double limit) {
+    constexpr int replays = 3;
+    Samples least, floors, notes;
+    for (int replay = 0; replay < replays; ++replay) {
+        Bench bench;
+        session(bench);
+        bench.requireSound();
+        if (replay == 0) {
+            least = bench.frames();
+            notes = bench.notes();
+        } else {
+            require(bench.notes() == notes && bench.frames().size() == least.size(),
+                    "a replay did not play the same frames");
+            std::ranges::transform(least, bench.frames(), least.begin(),
+                                   [](double a, double b) { return std::min(a, b); });
+        }
+        floors.insert(floors.end(), bench.floors().begin(), bench.floors().end());
+    }
+    return {std::move(name), percentile(least, fraction), median(floors), unit::milliseconds, limit};
+}
 
 void clearEveryStage() {
     appManager().m_stageCount = stageCount;
@@ -145,38 +183,48 @@ Rows measureStageMap() {
 }
 
 Rows measureSearch() {
-    constexpr int fourPeople = 4;
-    constexpr int framesWanted = 600;
-    Bench bench;
-    bench.startClassic(fourPeople);
-    bench.table().setAiInfo(true, true, true, true);
-    const AiStateData& computer = *dynamic_cast<ClassicGameEngine&>(bench.table()).m_aiState;
-    const auto isSearching = [&] {
-        return bench.table().getState() == ENGINE_STATE_AIM && computer.m_phase >= AiStateData::PHASE_PLAN &&
-               computer.m_phase <= AiStateData::PHASE_CHOOSE;
+    const auto session = [](Bench& bench) {
+        constexpr int fourPeople = 4;
+        constexpr int framesWanted = 600;
+        bench.startClassic(fourPeople);
+        bench.table().setAiInfo(true, true, true, true);
+        const AiStateData& computer = *dynamic_cast<ClassicGameEngine&>(bench.table()).m_aiState;
+        const auto isSearching = [&] {
+            return bench.table().getState() == ENGINE_STATE_AIM &&
+                   computer.m_phase >= AiStateData::PHASE_PLAN &&
+                   computer.m_phase <= AiStateData::PHASE_CHOOSE;
+        };
+        while (bench.framesTimed() < framesWanted && bench.runUntil(isSearching)) {
+            bench.timeLogic([&] { bench.step(); });
+            for (const double value :
+                 {static_cast<double>(computer.m_phase), static_cast<double>(computer.m_holeIndex),
+                  static_cast<double>(computer.m_resultList.size()),
+                  static_cast<double>(computer.m_strikerPos.x), static_cast<double>(computer.m_strikerPos.y)})
+                bench.note(value);
+        }
     };
-    while (bench.framesTimed() < framesWanted && bench.runUntil(isSearching))
-        bench.timeLogic([&] { bench.step(); });
-    return {bench.row("logic while the computer searches, 99th percentile", 0.99, 1)};
+    return {leastOfReplays("logic while the computer searches, 99th percentile", session, 0.99, 1)};
 }
 
 Rows measureAiming() {
-    // Along the bottom of the board, where 6 pixels turn the aim by half a degree: once round in all.
-    constexpr Vec2 grip{180, 135}, stride{6, 0};
-    constexpr int drags = 12, movesInADrag = 60;
-    Bench bench;
-    bench.startStage(busiestStage(bench.engine().files()));
-    for (int drag = 0; drag < drags; ++drag) {
-        Vec2 finger = bench.scene().convertToWorldSpace(grip);
-        bench.touchDown(finger);
-        for (int move = 0; move < movesInADrag; ++move) {
-            const float before = bench.aimDegrees();
-            bench.timeLogic([&] { bench.touchMove(finger += stride); });
-            require(bench.aimDegrees() != before, "the aim did not follow the finger");
+    const auto session = [](Bench& bench) {
+        // Along the bottom of the board, where 6 pixels turn the aim by half a degree: once round in all.
+        constexpr Vec2 grip{180, 135}, stride{6, 0};
+        constexpr int drags = 12, movesInADrag = 60;
+        bench.startStage(busiestStage(bench.engine().files()));
+        for (int drag = 0; drag < drags; ++drag) {
+            Vec2 finger = bench.scene().convertToWorldSpace(grip);
+            bench.touchDown(finger);
+            for (int move = 0; move < movesInADrag; ++move) {
+                const float before = bench.aimDegrees();
+                bench.timeLogic([&] { bench.touchMove(finger += stride); });
+                require(bench.aimDegrees() != before, "the aim did not follow the finger");
+                bench.note(bench.aimDegrees());
+            }
+            bench.touchUp(finger);
         }
-        bench.touchUp(finger);
-    }
-    return {bench.row("logic while aiming on the busiest stage, 99th percentile", 0.99, 1)};
+    };
+    return {leastOfReplays("logic while aiming on the busiest stage, 99th percentile", session, 0.99, 1)};
 }
 
 Rows measureSaveText() {
