@@ -25,9 +25,16 @@ private:
     bool m_bOk = false;
 };
 
-/// These two have no work of their own, so they are done only once they are stopped.
-class QNPauseThread : public PolledThread {};
-class QNStartThread : public PolledThread {};
+/// These two have no work of their own, so they are done only once they are stopped. Like every owned thread,
+/// each joins in its own destructor: its thread may still be calling `_Run` through this very object.
+class QNPauseThread : public PolledThread {
+public:
+    ~QNPauseThread() override { Close(); }
+};
+class QNStartThread : public PolledThread {
+public:
+    ~QNStartThread() override { Close(); }
+};
 
 /// Tells a loading layer if its sprite sheets are there. It reads the sprite-frame cache, so no sheet may be
 /// added while it runs.
