@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <regex>
 #include <thread>
 
 namespace {
@@ -36,14 +37,16 @@ public:
         : m_server({"Xvfb", "-displayfd", "1", "-screen", "0",
                     fmt::format("{}x{}x24", screenWidth, screenHeight), "-nolisten", "tcp"},
                    {}) {
-        eventually(
-            [this] { return m_server.hasEnded() || m_server.output().find('\n') != std::string::npos; });
+        // The server writes its number on a line of its own once it takes clients, maybe after some warnings.
+        const std::regex number(R"((^|\n)(\d+)\n)");
+        eventually([&] { return m_server.hasEnded() || std::regex_search(m_server.output(), number); });
         const std::string output = m_server.output();
-        m_name = ":" + output.substr(0, output.find('\n'));
+        if (std::smatch found; std::regex_search(output, found, number))
+            m_name = ":" + found[2].str();
     }
 
     const std::string& name() const { return m_name; }
-    bool isUp() { return !m_server.hasEnded() && m_name.size() > 1; }
+    bool isUp() { return !m_server.hasEnded() && !m_name.empty(); }
     std::string variable() const { return "DISPLAY=" + m_name; }
 
     /// A tap that lasts a few frames, as the game's buttons want.

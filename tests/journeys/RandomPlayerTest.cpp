@@ -10,7 +10,6 @@
 #include "engine/ui/PictureButton.h"
 #include "foundation/TouchSprite.h"
 #include "menu/MenuScene.h"
-#include "menu/ShopScene.h"
 #include "support/PlayHarness.h"
 
 #include <gmock/gmock.h>
