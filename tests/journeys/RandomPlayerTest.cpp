@@ -411,7 +411,7 @@ void RandomPlayer::note(std::string move) {
 }
 
 TEST_P(RandomPlayer, KeepsTheGameWholeAndTheMenuInReach) {
-    play(60 * fromEnvironment("CARROM_PLAY_MINUTES", 1.5));
+    play(60 * fromEnvironment("CARROM_PLAY_MINUTES", 5));
 }
 
 std::vector<unsigned> seeds() {
