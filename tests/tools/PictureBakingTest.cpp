@@ -81,7 +81,7 @@ TEST_F(PictureBaking, FaultsNameTheirSource) {
         {sound, "<rect fill='url(#plaid)'/>", "test.svg:2", "#plaid is not defined"},
         {sound, "<loop/>", "loop.svg:1", "a template uses itself"},
     };
-    write("shared/loop.svg", "<svg><template id='loop'><loop/></template></svg>");
+    write("library/loop.svg", "<svg><template id='loop'><loop/></template></svg>");
     for (const Fault& fault : faults) {
         write("words.txt", fault.words);
         write("test.svg", pictureOf(fault.picture));
@@ -97,7 +97,7 @@ TEST_F(PictureBaking, RedoesOnlyWhatChanged) {
                            "<rect id='unused' fill='{}'/></defs></svg>",
                            used, unused);
     };
-    write("shared/paints.svg", paints("red", "red"));
+    write("library/paints.svg", paints("red", "red"));
     write("test.svg", pictureOf(greeting));
     write("plain.svg", "<svg><picture name='b.png' w='9' h='9'><use href='#used'/></picture></svg>");
     EXPECT_EQ(bake().baked, 17);
@@ -107,9 +107,9 @@ TEST_F(PictureBaking, RedoesOnlyWhatChanged) {
     EXPECT_EQ(bake().baked, 1);
     EXPECT_NE(readFile(baked("de/lang.pvr.ccz")), readFile(baked("en/lang.pvr.ccz")));
 
-    write("shared/paints.svg", paints("red", "blue"));
+    write("library/paints.svg", paints("red", "blue"));
     EXPECT_EQ(bake().baked, 0);
-    write("shared/paints.svg", paints("blue", "blue"));
+    write("library/paints.svg", paints("blue", "blue"));
     EXPECT_EQ(bake().baked, 1);
 
     remove(baked("small/b.png"));

@@ -179,7 +179,7 @@ private:
 };
 
 Artwork::Artwork(const Path& sources) : m_words(sources / "pictures/words.txt") {
-    for (const Path& file : listFiles(sources / "pictures/shared", ".svg"))
+    for (const Path& file : listFiles(sources / "pictures/library", ".svg"))
         load(file);
 }
 

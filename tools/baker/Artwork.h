@@ -24,7 +24,7 @@ struct Picture {
 /// assets/pictures/README.md. Every fault is a BakeError that names the file and the line.
 class Artwork {
 public:
-    /// Reads pictures/words.txt and pictures/shared/*.svg of the sources' folder.
+    /// Reads pictures/words.txt and pictures/library/*.svg of the sources' folder.
     explicit Artwork(const Path& sources);
 
     /// Reads one more file. Its definitions and templates join the shared ones; its pictures are returned.
